@@ -3,6 +3,7 @@
 #include "dictionary/CDictionaryDlg.h"
 
 #include "app/CSettings.h"
+#include "dictionary/RecentWords.h"
 #include "dictionary/EntryRenderer.h"
 #include "platform/Paint.h"
 #include "platform/System.h"
@@ -27,11 +28,10 @@ int g_nClickedHomonym = 0;
 int g_bBrowserDataLoaded = 0;
 int g_bMinimizeRequest = 0;
 Point g_ptDragStart;
+RichEditControl* g_pInputBox = nullptr;
 
-std::string g_strRun;
 std::string g_strClickedWord;
 std::string g_strRootCandidate;
-std::string g_strBlank = " ";
 std::string g_strSearchText;
 std::string g_strParenResult;
 
@@ -244,7 +244,6 @@ void CDictionaryDlg::ShowMessage(const std::string& text) { platform::MessageBox
 
 void CDictionaryDlg::OnTamil()
 {
-    g_nPhoneticState = 1;
     g_bTamilTyping = 1;
     m_lstRecentEnglish.ShowWindow(kSwHide);
     g_bTamilInput = 1;

@@ -53,12 +53,14 @@ extern int g_bBrowserDataLoaded;      // the browser's page data was built (once
 extern int g_bMinimizeRequest;        // minimise the main window when the browser returns
 extern platform::Point g_ptDragStart; // client point of the last left-button press
 
-extern std::string g_strRun;
+// g_strRun and g_strBlank belong to the entry renderer.
 extern std::string g_strClickedWord;
 extern std::string g_strRootCandidate;
-extern std::string g_strBlank;        // " "
 extern std::string g_strSearchText;
 extern std::string g_strParenResult;  // first results item met with a "(", kept whole
+
+// The input box's window (read by the keyboard pictures).
+extern platform::RichEditControl* g_pInputBox;
 
 // The byte that stands for the default hand-over word (letter code '@a').
 inline constexpr unsigned char kDefaultBrowserWordByte = 0xDC;
@@ -231,7 +233,8 @@ public:
     platform::Color m_clrListBrush = 0;
     bool m_bListBrushMade = false;
 
-    // The run format, also stored by OnEnglish for the input box.
+    // The run format, also stored by OnEnglish for the input box (the renderer keeps its own for
+    // the runs of an entry; every run sets the fields it uses).
     platform::CharFormat m_cfRun;
 
     // The TAM font text of the headword last shown (written by the renderer).
@@ -251,6 +254,8 @@ public:
     platform::RichEditModel& TextStore();
     platform::RichEditModel& MeaningView();
     platform::RichEditModel& InputBox();
+    // The results list's selection handler with the show-first-result flag set.
+    void ShowFirstFoundEntry();
 
 protected:
     const platform::MessageMap* GetMessageMap() const override;
@@ -268,6 +273,8 @@ private:
 
     // An entry found by FindEntryStart that the next AddHeadwordToResults records; -1 when none.
     int m_nPendingEntry = -1;
+    // Lists a headword without an entry (the previous/next commands record their own slot).
+    bool m_bListWithoutEntry = false;
 };
 
 // The one main window.

@@ -67,7 +67,7 @@ bool StripFinalDeadConsonantCodes(const std::string& codes, std::string& out)
     return true;
 }
 
-int FindEntryStartIn(const std::string& store, int position)
+int FindEntryStartIn(std::string_view store, int position)
 {
     if (position <= 0)
         return -1;
@@ -75,16 +75,17 @@ int FindEntryStartIn(const std::string& store, int position)
     if (end == 0)
         return -1;
     const size_t hash = store.rfind('#', end - 1);
-    return hash == std::string::npos ? -1 : static_cast<int>(hash);
+    return hash == std::string_view::npos ? -1 : static_cast<int>(hash);
 }
 
-std::string EntryTextAt(const std::string& store, int position)
+std::string EntryTextAt(std::string_view store, int position)
 {
     if (position < 0 || static_cast<size_t>(position) >= store.size())
         return {};
     const size_t next = store.find('#', static_cast<size_t>(position) + 1);
-    return store.substr(static_cast<size_t>(position),
-                        next == std::string::npos ? std::string::npos : next - static_cast<size_t>(position));
+    return std::string(store.substr(static_cast<size_t>(position), next == std::string_view::npos
+                                                                       ? std::string_view::npos
+                                                                       : next - static_cast<size_t>(position)));
 }
 
 std::string HeadwordOfEntryText(const std::string& text)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the cleaning of a typed word decided.
@@ -33,10 +34,10 @@ bool StripFinalDeadConsonantCodes(const std::string& codes, std::string& out);
 
 // The "#" of the entry that contains the character before position: the last "#" before it, searched
 // back without a bound; -1 when there is none.
-int FindEntryStartIn(const std::string& store, int position);
+int FindEntryStartIn(std::string_view store, int position);
 
 // The store from position up to, not including, the next "#" after it, or to the end.
-std::string EntryTextAt(const std::string& store, int position);
+std::string EntryTextAt(std::string_view store, int position);
 
 // The headword of an entry text as the results list holds it: the head, with its homonym number
 // appended when "~" follows the head's "/"; empty when the text has neither "/" nor "~".
