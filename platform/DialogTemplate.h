@@ -5,6 +5,7 @@
 #include "platform/Geometry.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -52,6 +53,13 @@ enum DialogStyle : unsigned {
 };
 
 struct ControlTemplate {
+    ControlTemplate() = default;
+    ControlTemplate(ControlKind kind_, int id_, std::string caption_, int x_, int y_, int cx_, int cy_,
+                    unsigned styles_ = 0, int picture_ = 0)
+        : kind(kind_), id(id_), caption(std::move(caption_)), x(x_), y(y_), cx(cx_), cy(cy_), styles(styles_),
+          picture(picture_)
+    {
+    }
     ControlKind kind = ControlKind::StaticText;
     int id = -1;
     std::string caption;     // button caption, picture name or help-text name

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +16,22 @@ namespace platform {
 // A picture's description. Its look is ours: the backend draws a panel of `face` colour with the
 // caption of the interface language in `ink` colour; a pressed picture is drawn sunken.
 struct Picture {
+    Picture() = default;
+    Picture(std::string name_, Size size_, std::string caption_, std::string tamilCaption_ = {})
+        : name(std::move(name_)), size(size_), caption(std::move(caption_)), tamilCaption(std::move(tamilCaption_))
+    {
+    }
+    Picture(int number_, Size size_, std::string caption_, std::string tamilCaption_ = {})
+        : number(number_), size(size_), caption(std::move(caption_)), tamilCaption(std::move(tamilCaption_))
+    {
+    }
+    // The down state of a button picture.
+    Picture Pressed() const
+    {
+        Picture p = *this;
+        p.pressed = true;
+        return p;
+    }
     int number = 0;              // 0 when the picture is known by name only
     std::string name;            // empty when known by number only
     Size size;

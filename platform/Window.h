@@ -68,7 +68,7 @@ public:
     bool LockWindowUpdate();
     void UnlockWindowUpdate();
     const std::vector<DrawOp>& DisplayList() const { return m_displayList; }
-    void SetFont(const Font& font, bool redraw = true);
+    virtual void SetFont(const Font& font, bool redraw = true);
     const Font& GetFont() const { return m_font; }
     bool HasFont() const { return m_hasFont; }
 

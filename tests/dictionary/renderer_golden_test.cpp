@@ -35,7 +35,8 @@ const GoldenCase kCases[] = {
     {"labels_lower", "#" KADAL "/bcdefgh@" MARAM "izq@" KI},
     {"replace_symbol", "#" KADAL "/$sign (\\) here"},
     {"replace_comma", "#" KADAL "/$one).M(two"},
-    {"replace_label_blank_thrice", "#" KADAL "/cfcfcf"},
+    // The last character of an entry is never read, so a final "$" lets all three pairs be shown.
+    {"replace_label_blank_thrice", "#" KADAL "/cfcfcf$"},
     {"replace_bar", "#" KADAL "/$either|or"},
     {"replace_a3_run", "#" KADAL "/$x\xa3\xa3\xa3y"},
     {"percent_holding_at_unclosed", "#" KADAL "/$x%ab@cd"},
@@ -49,6 +50,8 @@ const GoldenCase kCases[] = {
     {"head_unclosed", "#" KADAL},
     {"marker_at_end", "#" KADAL "/@" MARAM "$"},
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 class RendererGolden : public ::testing::TestWithParam<GoldenCase> {};
 

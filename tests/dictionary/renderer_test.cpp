@@ -63,7 +63,7 @@ TEST_F(RendererTest, HomonymDigitFollowsHeadWithoutBlank) {
     EXPECT_EQ(cf.faceName, kArialFace);
     EXPECT_EQ(cf.height, 150);
     EXPECT_EQ(cf.offset, 40);
-    EXPECT_EQ(cf.effects & 3, 2u);  // italic, not bold
+    EXPECT_EQ(cf.effects & 2, 2u);  // italic; bold is not in its mask and stays the head's
     EXPECT_EQ(cf.color, 0x640064u);
 }
 
