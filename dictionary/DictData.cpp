@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "app/CDictionaryApp.h"
+#include "app/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/HeadwordIndex.h"
 #include "dictionary/TextStore.h"
