@@ -31,11 +31,12 @@ std::string Codes(const char* unicode) { return UnicodeToCodes(unicode).codes; }
 // One word for every file, so the files are all there, plus what a case adds.
 std::string Filler() {
     return "கண் 0 0\nமரம் 0 0\nவயல் 0 0\nகடல் 0 0\nவாய் 0 0\nபின் 2 1\nநீர் 0 0\n"
-           "நாள் 0 0\nமீன் 0 0\nமழை 0 0\nநிலா 0 0\nசனி 0 0\nதீ 0 0\nகாடு 0 0\nபூ 0 0\n";
+           "நாள் 0 0\nமீன் 0 0\nஅந்த 2 0\nமழை 0 0\nநிலா 0 0\nசனி 0 0\nதீ 0 0\nகாடு 0 0\nபூ 0 0\n";
 }
 
 TEST(WordListBuilder, LexiconErrorsNameTheLine) {
-    const std::string kNext = std::to_string(std::count(Filler().begin(), Filler().end(), '\n') + 1);
+    const std::string filler = Filler();
+    const std::string kNext = std::to_string(std::count(filler.begin(), filler.end(), '\n') + 1);
     struct Row {
         const char* name;
         std::string text;
