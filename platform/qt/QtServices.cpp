@@ -7,6 +7,10 @@
 #ifdef TAMILDICT_HAVE_SDL_MIXER
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace platform::qt {
@@ -33,8 +37,40 @@ int QtMessageBox::Show(const std::string& text, const std::string& caption, unsi
 
 #ifdef TAMILDICT_HAVE_SDL_MIXER
 
+namespace {
+
+// The audio libraries report a missing device on the standard error stream; without a device the
+// program stays silent and says nothing, so their reports go nowhere while the device is opened.
+class QuietStderr {
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        m_saved = dup(2);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, 2);
+            close(null);
+        }
+    }
+    ~QuietStderr()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+    }
+
+private:
+    int m_saved = -1;
+};
+
+} // namespace
+
 MixerSound::MixerSound()
 {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
