@@ -41,6 +41,8 @@ public:
 
 } // namespace
 
+std::span<const ScreenFace> ScreenFaces() { return kScreenFaces; }
+
 const ScreenFace& FindScreenFace(std::string_view faceName) {
     for (const ScreenFace& face : kScreenFaces)
         if (face.name == faceName) return face;

@@ -1,6 +1,7 @@
 // The committed advance-width tables of the faces the program shows, and the measurer over them.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/TextLayoutMeasurer.h"
@@ -15,6 +16,9 @@ struct ScreenFace {
     std::string_view family;   // font family the screen draws it with
     bool tamil = false;        // bytes are Tamil glyphs, drawn through their Unicode mapping
 };
+
+// Every face name the program sets, the fallback first.
+std::span<const ScreenFace> ScreenFaces();
 
 // The screen face for a face name; unknown names get the fallback face (the first entry).
 const ScreenFace& FindScreenFace(std::string_view faceName);

@@ -412,12 +412,17 @@ void RichEditModel::DefaultLButtonUp(Point point) {
 void RichEditModel::DefaultLButtonDblClk(Point point) {
     dragging_ = false;
     const int len = doc_->Length();
-    int pos = CharFromPos(point);
     const std::string_view text = doc_->Text();
+    // The character under the point: the nearest boundary, or the one before it when the point
+    // lies in the right half of that character.
+    int pos = CharFromPos(point);
+    const int line = layout_->LineFromChar(pos);
+    if (pos > layout_->LineStart(line) && point.x < PosFromChar(pos).x) --pos;
     auto word = [&](int p) { return p >= 0 && p < len && RichEditFind::IsWordChar(static_cast<unsigned char>(text[p])); };
-    if (!word(pos) && word(pos - 1)) --pos;
+    const bool atLineEnd = pos >= len || text[pos] == '\n';
+    if (atLineEnd && word(pos - 1)) --pos;
     if (!word(pos)) {
-        SetSelectionInternal(pos, std::min(pos + 1, len));
+        SetSelectionInternal(pos, atLineEnd ? pos : std::min(pos + 1, len));
         return;
     }
     int start = pos, end = pos;
