@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "dictionary/DataFile.h"
 #include "dictionary/HeadwordIndex.h"
@@ -79,5 +80,35 @@ void LoadHeadwordIndexFile(benchmark::State& state)
         benchmark::DoNotOptimize(LoadHeadwordIndex(folder, {}));
 }
 BENCHMARK(LoadHeadwordIndexFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The decoder alone, on descrambled bytes already in memory.
+void ExpandInMemory(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    std::vector<std::string> files;
+    std::size_t bytes = 0;
+    for (const int number : kDictionaryFileReadOrder) {
+        files.emplace_back();
+        ReadScrambledFile(folder + "/" + DictionaryFileName(number), files.back());
+        bytes += files.back().size();
+    }
+    std::string expanded;
+    for (auto _ : state) {
+        TextExpansionState expansion;
+        std::size_t total = 0;
+        for (const std::string& file : files) {
+            expanded.clear();
+            ExpandDictionaryBytes(file, expansion, expanded);
+            total += ExpandFrontCodedHeads(expanded).size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+}
+BENCHMARK(ExpandInMemory)->Unit(benchmark::kMillisecond);
 
 } // namespace

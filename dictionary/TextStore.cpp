@@ -2,6 +2,7 @@
 #include "dictionary/TextStore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "dictionary/DataFile.h"
@@ -83,6 +84,39 @@ struct ExpansionTable {
     }
 };
 
+// Eight bytes at a time: whether any of them equals c, and whether all are from 128 on.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+inline std::uint64_t Load8(const void* p)
+{
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+
+inline bool HasByte(std::uint64_t x, unsigned char c)
+{
+    const std::uint64_t v = x ^ (kOnes * c);
+    return ((v - kOnes) & ~v & kHighBits) != 0;
+}
+
+// The first index in [from, to) whose byte is a, b or c; to when none.
+std::size_t FindAny(const unsigned char* bytes, std::size_t from, std::size_t to, unsigned char a, unsigned char b,
+                    unsigned char c)
+{
+    std::size_t i = from;
+    while (i + 8 <= to) {
+        const std::uint64_t x = Load8(bytes + i);
+        if (HasByte(x, a) || HasByte(x, b) || HasByte(x, c))
+            break;
+        i += 8;
+    }
+    while (i < to && bytes[i] != a && bytes[i] != b && bytes[i] != c)
+        ++i;
+    return i;
+}
+
 const ExpansionTable& GetExpansionTable()
 {
     static const ExpansionTable table;
@@ -104,8 +138,20 @@ void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, st
         const std::size_t blockEnd = std::min(plain.size(), blockStart + kBlock);
         // Every step writes a whole step's bytes; only its length counts.
         char* w = buffer.Reserve((blockEnd - blockStart) * kMaxExpansion + kMaxExpansion);
-        for (std::size_t i = blockStart; i < blockEnd; ++i) {
-            const ExpansionStep& step = table.steps[mode][bytes[i]];
+        std::size_t i = blockStart;
+        while (i < blockEnd) {
+            // Up to the next byte that can change the mode, every step is independent of the others.
+            const std::size_t j = mode == kEnglish ? FindAny(bytes, i, blockEnd, '@', '#', '#')
+                                                   : FindAny(bytes, i, blockEnd, '$', '/', '@');
+            const ExpansionStep* steps = table.steps[mode];
+            for (; i < j; ++i) {
+                const ExpansionStep& step = steps[bytes[i]];
+                std::memcpy(w, step.bytes, kMaxExpansion);
+                w += step.length;
+            }
+            if (i == blockEnd)
+                break;
+            const ExpansionStep& step = steps[bytes[i++]];
             std::memcpy(w, step.bytes, kMaxExpansion);
             w += step.length;
             if (step.next != mode) {
@@ -135,6 +181,12 @@ std::string ExpandFrontCodedHeads(std::string_view decoded)
         if (!inHead) {
             // Bodies are copied in spans up to the next "#" or "/".
             const std::size_t start = i;
+            while (i + 8 <= n) {
+                const std::uint64_t x = Load8(p + i);
+                if (HasByte(x, '#') || HasByte(x, '/'))
+                    break;
+                i += 8;
+            }
             while (i < n && p[i] != '#' && p[i] != '/')
                 ++i;
             out.append(p + start, i - start);
