@@ -18,10 +18,10 @@ namespace {
 constexpr std::array kScreenFaces{
     ScreenFace{"MS Sans Serif", "Liberation Sans", false},
     ScreenFace{"Arial", "Liberation Sans", false},
-    ScreenFace{"Arial Black", "Liberation Sans", false},
+    ScreenFace{"Arial Black", "Liberation Sans", false, true},
     ScreenFace{"Trevasi", "Liberation Serif", false},
     ScreenFace{"TAM_VILARO_Marvidu", "Lohit Tamil", true},
-    ScreenFace{"TAM_VILARO_Marvidu Bold", "Lohit Tamil", true},
+    ScreenFace{"TAM_VILARO_Marvidu Bold", "Lohit Tamil", true, true},
     // No font bears this name; it is substituted by the Tamil face, whose text it holds.
     ScreenFace{"TAM_VILARO-Marvidu", "Lohit Tamil", true},
 };
@@ -52,8 +52,7 @@ const ScreenFace& FindScreenFace(std::string_view faceName) {
 
 const FaceMetrics& CommittedFaceMetrics(std::string_view faceName, bool bold, bool italic) {
     const ScreenFace& screen = FindScreenFace(faceName);
-    // "Arial Black" and the bold Tamil face are heavy whatever the effects say.
-    if (screen.name == "Arial Black" || screen.name == "TAM_VILARO_Marvidu Bold") bold = true;
+    if (screen.heavy) bold = true;
     static std::mutex mutex;
     static std::map<std::tuple<std::string, bool, bool, bool>, FaceMetrics> cache;
     std::lock_guard lock(mutex);

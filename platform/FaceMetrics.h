@@ -15,6 +15,7 @@ struct ScreenFace {
     std::string_view name;     // face name as the program sets it
     std::string_view family;   // font family the screen draws it with
     bool tamil = false;        // bytes are Tamil glyphs, drawn through their Unicode mapping
+    bool heavy = false;        // drawn bold whatever the bold effect says
 };
 
 // Every face name the program sets, the fallback first.
