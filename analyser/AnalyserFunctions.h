@@ -145,3 +145,9 @@ int IsAcceptedWordFormRestoring(std::string& word);
 // Ending classifier: the class (0 no match) with the entry's code; reverses word in place.
 int ClassifyEnding(std::string& word, std::string& code);
 int CheckEndingClass(const std::string& word);  // 1 or 2
+
+// The ending tables shared by the ending-table analysis and the ending-set analysers.
+extern const char* const g_aMainEndings[];
+extern const int g_nMainEndings;
+extern const char* const g_aTailEndings[];
+extern const int g_nTailEndings;
