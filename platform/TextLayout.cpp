@@ -21,8 +21,8 @@ int ToPixels(long long milliTwips) {
                                             : -((-milliTwips + kMilliTwipsPerPixel - 1) / kMilliTwipsPerPixel));
 }
 
-int CeilPixels(long long milliTwips) {
-    return milliTwips <= 0 ? 0 : static_cast<int>((milliTwips + kMilliTwipsPerPixel - 1) / kMilliTwipsPerPixel);
+int RoundPixels(long long milliTwips) {
+    return milliTwips <= 0 ? 0 : static_cast<int>((milliTwips + kMilliTwipsPerPixel / 2) / kMilliTwipsPerPixel);
 }
 
 } // namespace
@@ -235,8 +235,9 @@ void TextLayout::LayOut(Para& para) const {
             line.left += align_ == Align::Right ? room : room / 2;
         }
         line.top = top;
-        line.baseline = CeilPixels(ascent);
-        line.height = line.baseline + CeilPixels(descent);
+        // Rounded as a whole, so that a page of 26 lines is no taller than its lines together.
+        line.baseline = RoundPixels(ascent);
+        line.height = std::max(RoundPixels(ascent + descent), line.baseline + 1);
         top += line.height;
         para.lines.push_back(line);
     }
