@@ -1,0 +1,146 @@
+// Neutral answers for the analyser functions not built yet: analysers and recognisers answer 2
+// (not applicable), predicates 0, judges "not judged" or "right", look-ups "none".
+#include "analyser/AnalyserFunctions.h"
+
+// Root finder and dictionary-form maker.
+int CWordAnalyser::FindRoots(std::string&) {
+    ClearRootList();
+    g_nRootCandidates = 0;
+    g_pWordTable = &g_MainWordTable;
+    return 0;
+}
+int CWordAnalyser::IsFormOfRoot(const std::string&, std::string&, int) { return 0; }
+void ClearRootList() {
+    for (std::string& row : g_aRootCandidates) row.clear();
+}
+void AddRootCandidate(std::string_view) {}
+void AddResultRoot(const std::string&) {}
+int GetCommonPrefixLength(std::string_view, std::string_view) { return 0; }
+int MakeDictionaryForm(const std::string&, std::string& out) {
+    out.clear();
+    return 0;
+}
+
+// Ending-table analysis.
+int CWordAnalyser::MatchEndingTables(std::string&) { return kNotApplicable; }
+int CheckEndingStem(std::string&, std::string_view) { return kNotApplicable; }
+int AnalyseBAaEnding(const std::string&) { return kNotApplicable; }
+
+// Ending-set analysers.
+int AnalyseByEndingSets(std::string&) { return kNotApplicable; }
+int MatchEndingSet1(std::string&) { return kNotApplicable; }
+int MatchEndingSet2(std::string&) { return kNotApplicable; }
+int MatchEndingSet3(std::string&) { return kNotApplicable; }
+int MatchEndingSet4(std::string&) { return kNotApplicable; }
+int MatchEndingSet5(std::string&) { return kNotApplicable; }
+int MatchEndingSet6(std::string&) { return kNotApplicable; }
+int MatchEndingSet7(std::string&) { return kNotApplicable; }
+int MatchEndingSet8(std::string&) { return kNotApplicable; }
+int MatchEndingSet9(std::string&) { return kNotApplicable; }
+int MatchEndingSet10(std::string&) { return kNotApplicable; }
+int MatchEndingSet11(std::string&) { return kNotApplicable; }
+int MatchEndingSet12(std::string&) { return kNotApplicable; }
+int MatchEndingSet13(std::string&) { return kNotApplicable; }
+int MatchEndingSet14(std::string&) { return kNotApplicable; }
+int MatchEndingSet15(std::string&) { return kNotApplicable; }
+int MatchEndingSet16(std::string&) { return kNotApplicable; }
+int MatchCREnding(std::string&) { return kNotApplicable; }
+
+// Vowel-initial ending analyser.
+int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
+
+// Noun-form analyser.
+int AnalyseNounForm(const std::string&, int) { return kNotApplicable; }
+int AnalyseNounEnding(std::string&, int) { return kNotApplicable; }
+
+// Noun-ending checks.
+int CheckAaPEnding(std::string&) { return kNotApplicable; }
+int CheckStemEndingMatch(int, int, std::string&, const std::string&) { return kNotApplicable; }
+int AnalyseAeEnding(const std::string&) { return kNotApplicable; }
+int AnalyseAAeEnding(const std::string&) { return kNotApplicable; }
+int AnalyseEAAeEnding(const std::string&) { return kNotApplicable; }
+int EndsWithAJ(std::string_view) { return 0; }
+int RewriteGGeEnding(std::string&) { return 0; }
+int UndoDoubledEConsonant(std::string&) { return 0; }
+int EndsWithEeOrQe(std::string_view) { return 0; }
+int CheckBareStemFlags(std::string_view) { return 1; }
+int IsShortConsonantRoot(std::string_view) { return 0; }
+
+// Stem category check.
+int CheckStemCategory(const std::string&, int) { return kNotApplicable; }
+int CheckCategory55Form(const std::string&) { return kNotApplicable; }
+int CheckCategory66Form(const std::string&) { return kNotApplicable; }
+int CheckCategory77Form(const std::string&) { return kNotApplicable; }
+int RecogniseCategory55Endings(const std::string&) { return kNotApplicable; }
+int RecogniseCategory66Endings(const std::string&) { return kNotApplicable; }
+
+// Junction and stem-ending checks.
+int CheckJunctionDoubling(std::string&, std::string_view) { return 1; }
+int CheckStemEndingJunction(std::string&, const std::string&, int& cut) {
+    cut = 0;
+    return 1;
+}
+int AnalyseStemAndEndings(const std::string&, std::string& text) {
+    text = kEmptyResult;
+    return kNotApplicable;
+}
+int GetPrefixedStemCategory(const std::string&) { return 10; }
+int LookupIrregularForm(const std::string&) { return 0; }
+int IsIrregularForm(const std::string&) { return 0; }
+
+// Spell-check front end.
+std::vector<std::string> g_apszSuggestions;
+int g_nSuggestions = 0;
+int CWordAnalyser::CheckWord(std::string&) { return 0; }
+int CWordAnalyser::CheckWordInSentence(std::string&) { return 0; }
+int CWordAnalyser::CheckConsonantDoubling() { return 1; }
+int CWordAnalyser::CheckDoublingByStem() { return 2; }
+int CWordAnalyser::CheckDoublingByEnding() { return 2; }
+void BuildSuggestionList(const std::string&) {
+    g_apszSuggestions.clear();
+    g_nSuggestions = 0;
+}
+void SuggestEndingCorrections(const std::string&) {}
+void LoadEndingList() {}
+void LoadAndDecodeEndingList() {}
+int GetLastDifferenceIndex(std::string_view, std::string_view) { return -1; }
+void ResetWordAnalysis() {}
+void SaveWordAnalysis() {}
+void ShiftWordAnalysis() {}
+void DumpFormCombinations(const std::vector<std::vector<std::string>>&, int, int, const std::string&) {}
+void DumpGeneratedForms() {}
+
+// Recognisers of fixed endings.
+int RecogniseSharedHeadEndings(const std::string&) { return kNotApplicable; }
+int RecogniseMixedCategoryEndings(const std::string&) { return kNotApplicable; }
+int RecogniseCategory1Endings(const std::string&) { return kNotApplicable; }
+int RecogniseEJEnding(const std::string&) { return kNotApplicable; }
+int RecogniseReanalysedEndings(const std::string&) { return kNotApplicable; }
+int RecogniseTwoListEndings(const std::string&) { return kNotApplicable; }
+int RecogniseEPPaForm(const std::string&) { return kNotApplicable; }
+int RecogniseEBAaPForms(const std::string&) { return kNotApplicable; }
+int RecogniseEEeJEnding(const std::string&) { return kNotApplicable; }
+int RecogniseIndexedEndings(const std::string&) { return kNotApplicable; }
+
+// Recognisers of kind-3 and listed endings.
+int RecogniseKind3Endings(std::string&) { return kNotApplicable; }
+int RecogniseKind3Rewrites(const std::string&) { return kNotApplicable; }
+int RecogniseCategory66Pair(const std::string&) { return kNotApplicable; }
+int RecogniseCategory66Table(const std::string&) { return kNotApplicable; }
+int RecogniseCategory66TableB(const std::string&) { return kNotApplicable; }
+int RecogniseBGEnding(const std::string&, int) { return kNotApplicable; }
+int RecogniseBHKEndings(const std::string&) { return kNotApplicable; }
+int RecogniseGRQEndings(const std::string&) { return kNotApplicable; }
+int CheckStoredStemEnding(const std::string&) { return 0; }
+int RecogniseAQQeEnding(const std::string&) { return kNotApplicable; }
+int RecogniseBAcQaEndings(const std::string&) { return kNotApplicable; }
+int RecogniseTripleEndings(const std::string&) { return kNotApplicable; }
+
+// Acceptor chains.
+int IsAcceptedWordForm(const std::string&) { return kNotApplicable; }
+int IsAcceptedWordFormShort(std::string&) { return kNotApplicable; }
+int IsAcceptedWordFormRestoring(std::string&) { return kNotApplicable; }
+
+// Ending classifier.
+int ClassifyEnding(std::string&, std::string&) { return 0; }
+int CheckEndingClass(const std::string&) { return kNotApplicable; }

@@ -1,0 +1,129 @@
+// Data-file reading: text-mode rules, the descramble table and start-folder paths.
+#include "dictionary/DataFile.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool IsReserved(unsigned a)
+{
+    for (unsigned char r : kDataFileReservedBytes)
+        if (a == r)
+            return true;
+    return false;
+}
+
+// The 253 non-reserved bytes are permuted by an affine map over their list positions; the reserved
+// bytes stay fixed, so no plain byte the encoder emits can turn into CR or 0x1A.
+struct Tables {
+    std::array<unsigned char, 256> scramble{};
+    std::array<unsigned char, 256> descramble{};
+    Tables()
+    {
+        std::array<unsigned char, 256> free{};
+        unsigned n = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            if (IsReserved(b))
+                scramble[b] = static_cast<unsigned char>(b);
+            else
+                free[n++] = static_cast<unsigned char>(b);
+        }
+        // 253 = 11 * 23; 100 is prime to it, so the map is a permutation.
+        for (unsigned i = 0; i < n; ++i)
+            scramble[free[i]] = free[(i * 100 + 77) % n];
+        for (unsigned b = 0; b < 256; ++b)
+            descramble[scramble[b]] = static_cast<unsigned char>(b);
+    }
+};
+
+const Tables& GetTables()
+{
+    static const Tables tables;
+    return tables;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+const std::array<unsigned char, 256>& DescrambleTable() { return GetTables().descramble; }
+const std::array<unsigned char, 256>& ScrambleTable() { return GetTables().scramble; }
+
+std::string ApplyTextModeRules(std::string_view raw)
+{
+    std::string out;
+    out.reserve(raw.size());
+    const std::size_t n = raw.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = raw[i];
+        if (c == '\x1A')
+            break;
+        if (c == '\r' && i + 1 < n && raw[i + 1] == '\n')
+            continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool ReadTextModeFile(const std::string& path, std::string& out)
+{
+    out.clear();
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return false;
+    std::string raw;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        const long size = std::ftell(file.get());
+        if (size > 0)
+            raw.reserve(static_cast<std::size_t>(size));
+        std::fseek(file.get(), 0, SEEK_SET);
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+        raw.append(buffer, got);
+        // A short read ends the file, whether at its end or on an error.
+        if (got < sizeof buffer)
+            break;
+    }
+    out = ApplyTextModeRules(raw);
+    return true;
+}
+
+void DescrambleInPlace(std::string& bytes)
+{
+    const auto& table = DescrambleTable();
+    for (char& c : bytes)
+        c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+}
+
+bool ReadScrambledFile(const std::string& path, std::string& out)
+{
+    if (!ReadTextModeFile(path, out))
+        return false;
+    DescrambleInPlace(out);
+    return true;
+}
+
+std::string ScrambleBytes(std::string_view plain)
+{
+    const auto& table = ScrambleTable();
+    std::string out(plain.size(), '\0');
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        out[i] = static_cast<char>(table[static_cast<unsigned char>(plain[i])]);
+    return out;
+}
+
+std::string MakeStartFolderPath(std::string_view startFolder, std::string_view name)
+{
+    if (startFolder.empty() || startFolder.size() > kMaxStartFolderLength)
+        return std::string(name);
+    std::string path(startFolder);
+    if (path.back() != '/')
+        path.push_back('/');
+    path.append(name);
+    return path;
+}

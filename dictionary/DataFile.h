@@ -1,0 +1,39 @@
+// Reading the program's data files: text-mode rules on the raw bytes, the descramble table, start-folder paths.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// Bytes that the scramble table maps onto themselves and that no scrambled data file may hold as
+// plain bytes: the encoder never emits them, so a scrambled file never holds CR, 0x1A or NUL.
+inline constexpr unsigned char kDataFileReservedBytes[3] = {0x00, 0x0D, 0x1A};
+
+// The descramble table: scrambled byte -> plain byte. Built once; read-only afterwards.
+const std::array<unsigned char, 256>& DescrambleTable();
+// Its inverse, used by the data builder: plain byte -> scrambled byte.
+const std::array<unsigned char, 256>& ScrambleTable();
+
+// Applies the C library's text-mode input rules to raw bytes: a CR directly before an LF is dropped
+// and a byte 0x1A ends the text.
+std::string ApplyTextModeRules(std::string_view raw);
+
+// Reads a file as the C library's text-mode stream would deliver it. False when it cannot be opened.
+// A read error ends the read with what came before it.
+bool ReadTextModeFile(const std::string& path, std::string& out);
+
+// Reads a scrambled data file: text-mode rules on the raw bytes, then every byte descrambled.
+bool ReadScrambledFile(const std::string& path, std::string& out);
+
+// Scrambles plain bytes for writing a data file.
+std::string ScrambleBytes(std::string_view plain);
+// Descrambles bytes in place.
+void DescrambleInPlace(std::string& bytes);
+
+// Longest start folder that a path is built from; a longer one (or an empty one) makes the path
+// relative to the current folder, never to the file system's root.
+inline constexpr std::size_t kMaxStartFolderLength = 259;
+
+// The path of a data file in the start folder: the folder, a separator unless it ends with one, and the
+// name. An empty or overlong folder gives the bare name.
+std::string MakeStartFolderPath(std::string_view startFolder, std::string_view name);

@@ -1,0 +1,121 @@
+// Headword index decoding and look-up.
+#include "dictionary/HeadwordIndex.h"
+
+#include "dictionary/DataFile.h"
+#include "dictionary/TextStoreTables.h"
+
+std::string DecodeHeadwordIndex(std::string_view plain)
+{
+    std::string out;
+    out.reserve(plain.size() * 2);
+    std::string word;
+    std::string remembered;
+    auto take = [&](std::size_t n) {
+        if (n < remembered.size())
+            remembered.resize(n); // the cut is kept for a second reference in the same word
+        out.append(remembered);
+        word.append(remembered);
+    };
+    for (const char ch : plain) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 128 || (c >= '0' && c <= '9')) {
+            out.push_back(ch);
+            word.push_back(ch);
+        } else if (c >= '!' && c <= '&') {
+            take(c - 33u);
+        } else if (c >= '<' && c <= '?') {
+            take(c - 54u);
+        } else if (const int cluster = GlyphClusterOfLetter(c); cluster >= 0) {
+            const char* bytes = reinterpret_cast<const char*>(g_aGlyphClusters[cluster]);
+            out.append(bytes, 3);
+            word.append(bytes, 3);
+        } else if (c == ' ') {
+            out.push_back(' ');
+            // Positions are never remembered.
+            if (word.empty() || word[0] < '0' || word[0] > '9')
+                remembered.swap(word);
+            word.clear();
+        } else {
+            out.push_back(ch);
+            word.push_back(ch);
+        }
+    }
+    return out;
+}
+
+std::string LoadHeadwordIndex(std::string_view startFolder, const LoadMessageFn& report)
+{
+    std::string plain;
+    if (!ReadScrambledFile(MakeStartFolderPath(startFolder, kHeadwordIndexFileName), plain)) {
+        if (report)
+            report("File not Found");
+        return {};
+    }
+    return DecodeHeadwordIndex(plain);
+}
+
+std::string ReadHeadWordPos()
+{
+    std::string text;
+    ReadTextModeFile("HeadWordPos.txt", text);
+    return text;
+}
+
+namespace {
+
+bool CutsTamilLetter(std::string_view index, std::size_t pos, std::size_t len)
+{
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(index[i]); };
+    if (pos > 0) {
+        const unsigned char before = at(pos - 1);
+        if (before == 0xAA || before == 0xAB || before == 0xAC)
+            return true;
+    }
+    const std::size_t end = pos + len;
+    if (end < index.size()) {
+        const unsigned char after = at(end);
+        if (after == 0xA2 || after == 0xA3 || after == 0xA4 || after == 0xA6)
+            return true;
+        if (after == 0xF7 && end >= 2 && at(end - 2) == 0xAA)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+IndexMatch FindInIndexMatch(std::string_view index, std::string_view key, bool bPartial)
+{
+    IndexMatch match;
+    std::size_t pos = index.find(key);
+    if (pos == std::string_view::npos)
+        return match;
+    if (bPartial && pos > 0) {
+        while (pos != std::string_view::npos && CutsTamilLetter(index, pos, key.size()))
+            pos = index.find(key, pos + 1);
+        if (pos == std::string_view::npos)
+            return match;
+    }
+    // The position is the item behind the matched headword: the match ends either on the blank after
+    // the headword (a padded key) or inside it.
+    std::size_t end = pos + key.size();
+    if (key.empty() || key.back() != ' ') {
+        end = index.find(' ', end);
+        end = end == std::string_view::npos ? index.size() : end + 1;
+    }
+    int value = 0;
+    for (std::size_t i = end; i < index.size() && index[i] >= '0' && index[i] <= '9'; ++i) {
+        value = value * 10 + (index[i] - '0');
+        if (value > 100000000)
+            break; // positions are far below this; keeps a corrupt index from overflowing
+    }
+    match.nOccurrence = pos;
+    match.nNumberStart = end;
+    match.nPosition = value;
+    return match;
+}
+
+int FindInIndex(std::string_view index, std::string_view key, bool bPartial)
+{
+    return FindInIndexMatch(index, key, bPartial).nPosition;
+}

@@ -1,0 +1,32 @@
+// dictbuild: turns a text store in entry markup into the program's dictionary files.
+// Usage: dictbuild STORE_FILE OUTPUT_FOLDER
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tools/DictionaryEncoder.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: dictbuild STORE_FILE OUTPUT_FOLDER\n");
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "dictbuild: %s: cannot be read\n", argv[1]);
+        return 1;
+    }
+    const std::string store((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    dictbuild::EncodedDictionary dict;
+    std::string error;
+    if (!dictbuild::EncodeTextStore(store, argv[1], dict, error) || !dictbuild::VerifyEncodedDictionary(dict, error) ||
+        !dictbuild::WriteDictionaryFolder(dict, argv[2], error)) {
+        std::fprintf(stderr, "dictbuild: %s\n", error.c_str());
+        return 1;
+    }
+    if (dict.strTextStore != store)
+        std::fprintf(stderr, "dictbuild: note: entries were regrouped by letter row\n");
+    return 0;
+}
