@@ -2,25 +2,6 @@
 // (not applicable), predicates 0, judges "not judged" or "right", look-ups "none".
 #include "analyser/AnalyserFunctions.h"
 
-// Root finder and dictionary-form maker.
-int CWordAnalyser::FindRoots(std::string&) {
-    ClearRootList();
-    g_nRootCandidates = 0;
-    g_pWordTable = &g_MainWordTable;
-    return 0;
-}
-int CWordAnalyser::IsFormOfRoot(const std::string&, std::string&, int) { return 0; }
-void ClearRootList() {
-    for (std::string& row : g_aRootCandidates) row.clear();
-}
-void AddRootCandidate(std::string_view) {}
-void AddResultRoot(const std::string&) {}
-int GetCommonPrefixLength(std::string_view, std::string_view) { return 0; }
-int MakeDictionaryForm(const std::string&, std::string& out) {
-    out.clear();
-    return 0;
-}
-
 // Ending-table analysis.
 int CWordAnalyser::MatchEndingTables(std::string&) { return kNotApplicable; }
 int CheckEndingStem(std::string&, std::string_view) { return kNotApplicable; }

@@ -1,7 +1,208 @@
 // The root finder: the candidate-root list and the analysis passes in their fixed order.
 #include "analyser/RootFinder.h"
 
+#include <algorithm>
+
 #include "analyser/AnalyserFunctions.h"
+
+namespace {
+
+bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
+
+// An independent vowel followed by a doubled dead consonant: '@', a/c/g, X, '`', X.
+bool HasDoubledAfterVowel(std::string_view w) {
+    return w.size() >= 5 && w[0] == '@' && OneOf(w[1], "acg") && OneOf(w[2], "ACDEGHIJNR") && w[3] == '`' &&
+           w[4] == w[2];
+}
+
+void ResetResults() {
+    ResetResultStem();
+    ResetAltRoots();
+}
+
+void ClearStemFlags() {
+    g_bCheckEStem = 0;
+    g_bInvertEStem = 0;
+    g_bCheckJStem = 0;
+    g_bInvertJStem = 0;
+    g_bCheckShortRoot = 0;
+    g_bInvertShortRoot = 0;
+}
+
+std::string DictionaryFormOrRaw(const std::string& stem) {
+    std::string form;
+    return MakeDictionaryForm(stem, form) ? form : stem;
+}
+
+// Whether a kind-0 entry equal to the piece exists, and its category.
+bool IsKind0Piece(const std::string& piece, int& category) {
+    if (!g_pWordTable->IsKind0Word(piece)) return false;
+    category = g_pWordTable->GetFoundCategory();
+    return true;
+}
+
+// Re-appended endings: the word + "J`", "R`" or "Ji" as a listed word or a noun form.
+void TryAppendedEndings(std::string& word, const std::string& saved) {
+    static const char* const kEndings[] = {"J`", "R`", "Ji"};
+    for (int e = 0; e < 3; ++e) {
+        word = saved;
+        if (e < 2 && (word.empty() || word.back() != 'a')) continue;
+        word += kEndings[e];
+        bool tryDoubled = true;
+        if (g_pWordTable->Contains(word)) {
+            int category = g_pWordTable->GetFoundCategory();
+            if (e == 0 || (e == 1 && category == 1) || (e == 2 && category == 2)) AddRootCandidate(word);
+        } else {
+            ClearStemFlags();
+            if (AnalyseNounForm(word, 0) == kAccepted) {
+                int category = 0;
+                if (e == 0) {
+                    if (g_szResultPiece == "GaJ`") tryDoubled = false;
+                } else if (e == 1) {
+                    if (IsKind0Piece(g_szResultPiece, category)) {
+                        if (category == 1) AddResultRoot(word);
+                        tryDoubled = false;
+                    } else {
+                        AddResultRoot(word);
+                    }
+                } else if (IsKind0Piece(g_szResultPiece, category) && category != 2) {
+                    tryDoubled = false;
+                }
+            }
+        }
+        if (!tryDoubled) continue;
+        if (word.size() > 5 && HasDoubledAfterVowel(word)) {
+            g_bCheckShortRoot = 0;
+            g_bCheckEStem = 0;
+            g_bCheckJStem = 0;
+            if (AnalyseNounForm(word, 0) == kAccepted) {
+                int category = 0;
+                if (e == 0 && g_szResultPiece == "GaJ`") continue;
+                if (e == 1 && IsKind0Piece(g_szResultPiece, category) && category != 1) continue;
+                AddResultRoot(word);
+            }
+        }
+    }
+}
+
+// A final "L`" read as "R`": both must be kind-0 entries of category 1.
+void AddRForLVariants() {
+    CWordTable& table = *g_pWordTable;
+    for (int i = 0; i < g_nRootCandidates; ++i) {
+        const std::string row = g_aRootCandidates[static_cast<size_t>(i)];
+        if (!row.ends_with("L`")) continue;
+        std::string variant = row.substr(0, row.size() - 2) + "R`";
+        if (table.IsKind0Word(row) && table.GetFoundCategory() == 1 && table.IsKind0Word(variant) &&
+            table.GetFoundCategory() == 1) {
+            AddRootCandidate(variant);
+        }
+    }
+}
+
+}  // namespace
+
+void ClearRootList() {
+    for (std::string& row : g_aRootCandidates) row.clear();
+}
+
+void AddRootCandidate(std::string_view root) {
+    if (root.empty() || root[0] == ' ' || root.size() > kMaxRootLength) return;
+    if (g_nRootCandidates >= kMaxRootCandidates) return;
+    auto end = g_aRootCandidates.begin() + g_nRootCandidates;
+    if (std::find(g_aRootCandidates.begin(), end, root) != end) return;
+    g_aRootCandidates[static_cast<size_t>(g_nRootCandidates++)] = std::string(root);
+}
+
+int GetCommonPrefixLength(std::string_view word, std::string_view root) {
+    auto countFrom = [&](size_t offset) {
+        int n = 0;
+        for (size_t i = 0; i < root.size(); ++i) {
+            if (offset + i >= word.size() || root[i] != word[offset + i]) break;
+            ++n;
+        }
+        return n;
+    };
+    int n = countFrom(0);
+    if (n == 0 && HasDoubledAfterVowel(word)) n = countFrom(4);
+    return n;
+}
+
+void AddResultRoot(const std::string& word) {
+    std::string a;
+    if (!IsEmptyResult(g_szResultStem)) a = DictionaryFormOrRaw(g_szResultStem);
+    std::string b;
+    for (const std::string* alt : {&g_szAltRoot1, &g_szAltRoot2, &g_szAltRoot3, &g_szAltRoot4}) {
+        if (IsEmptyResult(*alt)) continue;
+        if (!MakeDictionaryForm(*alt, b)) b.clear();
+        break;
+    }
+    if (!a.empty() && !b.empty()) {
+        AddRootCandidate(GetCommonPrefixLength(word, a) != 0 ? a : b);
+    } else if (!a.empty()) {
+        AddRootCandidate(a);
+    } else if (!b.empty()) {
+        AddRootCandidate(b);
+    }
+}
+
+int CWordAnalyser::FindRoots(std::string& word) {
+    ClearRootList();
+    g_nRootCandidates = 0;
+    ResetRunState();
+    const std::string saved = word;
+
+    ResetResults();
+    word = saved;
+    if (MatchEndingTables(word) == kAccepted) AddResultRoot(word);
+
+    g_bGCut = 0;
+    g_bACut = 0;
+    ResetResults();
+    if (AnalyseByEndingSets(word) == kAccepted) AddResultRoot(word);
+
+    ResetResults();
+    word = saved;
+    if (IsAcceptedWordForm(word) == kAccepted) AddResultRoot(word);
+
+    g_bEndingAppended = 1;
+    ResetResults();
+    TryAppendedEndings(word, saved);
+
+    if (g_bSplitFound) AddRootCandidate(DictionaryFormOrRaw(g_szSplitStem));
+    if (g_bSplit2Found) AddRootCandidate(DictionaryFormOrRaw(g_szSplitStem2));
+    if (g_bCompoundFound) AddResultRoot(word);
+
+    word = saved;
+    if (AnalyseByEndingSets(word) == kAccepted) {
+        g_pWordTable = &g_MainWordTable;
+        AddResultRoot(word);
+    }
+    g_pWordTable = &g_MainWordTable;
+
+    AddRForLVariants();
+    // Ascending byte order; std::string compares its bytes as unsigned.
+    std::sort(g_aRootCandidates.begin(), g_aRootCandidates.begin() + g_nRootCandidates);
+    word = saved;
+    return g_nRootCandidates;
+}
+
+// Runs the passes of FindRoots on the word and looks for the root among what they find; the
+// candidate list is left as it was. Mode 1 compares with a list of roots that nothing fills.
+int CWordAnalyser::IsFormOfRoot(const std::string& root, std::string& word, int mode) {
+    const auto savedList = g_aRootCandidates;
+    const int savedCount = g_nRootCandidates;
+    g_bSuggestMode = 0;
+    FindRoots(word);
+    g_bEndingAppended = 1;
+    int found = 0;
+    for (int i = 0; i < g_nRootCandidates && mode == 0; ++i) {
+        if (g_aRootCandidates[static_cast<size_t>(i)] == root) found = 1;
+    }
+    g_aRootCandidates = savedList;
+    g_nRootCandidates = savedCount;
+    g_pWordTable = &g_MainWordTable;
+    return found;
+}
 
 std::vector<std::string> FindRootCandidates(std::string_view codes) {
     std::string word(codes);

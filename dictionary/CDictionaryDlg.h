@@ -19,7 +19,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Geometry.h"
+#include "dictionary/CPhoneticVariants.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/ListBox.h"
+#include "platform/RichEditControl.h"
 
 // The found-entry table and the results list stay paired: item i of the results list stands for
 // slot i of g_aFoundEntryPos, for every i below g_nFoundEntries. Searches keep it so by calling
@@ -49,12 +53,14 @@ extern int g_bBrowserDataLoaded;      // the browser's page data was built (once
 extern int g_bMinimizeRequest;        // minimise the main window when the browser returns
 extern platform::Point g_ptDragStart; // client point of the last left-button press
 
-extern std::string g_strRun;
+// g_strRun and g_strBlank belong to the entry renderer.
 extern std::string g_strClickedWord;
 extern std::string g_strRootCandidate;
-extern std::string g_strBlank;        // " "
 extern std::string g_strSearchText;
 extern std::string g_strParenResult;  // first results item met with a "(", kept whole
+
+// The input box's window (read by the keyboard pictures).
+extern platform::RichEditControl* g_pInputBox;
 
 // The byte that stands for the default hand-over word (letter code '@a').
 inline constexpr unsigned char kDefaultBrowserWordByte = 0xDC;
@@ -92,13 +98,22 @@ enum MainWindowControl : int {
 };
 inline constexpr int IDD_MAIN_WINDOW = 190;
 
-class CDictionaryDlg {
+class EntryRenderer;
+class CProgressDlg;
+
+// The input box's control class (becomes the Tamil-typing edit when it lands).
+using InputBoxControl = platform::RichEditControl;
+
+class CDictionaryDlg : public platform::Dialog {
 public:
     CDictionaryDlg();
-    virtual ~CDictionaryDlg();
+    ~CDictionaryDlg() override;
+
+    // Back to the state of a freshly constructed window object (a second start in one process).
+    void ResetForStart();
 
     // Start-up and painting.
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     void OnPaint();
     void OnTamil();
     void OnEnglish();
@@ -110,16 +125,17 @@ public:
     void SaveSettings();
     void InstallFonts();
 
-    // Text store and headword index.
+    // Text store, headword index and the browser's page data.
     void LoadDictionaryText();
     std::string LoadHeadwordIndex();
     std::string ReadHeadWordPos();
     int FindInIndex(std::string index, std::string key);
+    void LoadBrowserData();
 
     // Search dispatcher.
     void OnSearch();
     void OnExtendedSearch();
-    void OnOK();
+    void OnOK() override;
     void SearchWord();
     // TAM font text to TAB font text (also used by the page browser).
     std::string ToTabFontText(const std::string& fontText);
@@ -163,10 +179,10 @@ public:
     // Writes "File42.txt" then "File43.txt"; false (after "File Not Found") when one cannot be opened.
     bool SaveRecentLists();
 
-    // Click look-up and input box events (the result is written where the filter asks).
-    void OnMsgfilterView();
+    // Click look-up and input box events.
+    void OnMsgfilterView(platform::MsgFilter* filter, long* result);
     void OnChangeInput();
-    void OnMsgfilterInput();
+    void OnMsgfilterInput(platform::MsgFilter* filter, long* result);
 
     // Window commands and browser hand-over.
     void OnMinimizeButton();
@@ -176,9 +192,10 @@ public:
     void OnClickEnglishTitle();
     void OnClickTamilTitle();
     void OnEnd();
-    void OnSize(int type, int cx, int cy);
-    void OnLButtonDown(platform::Point point);
-    void OnLButtonUp(platform::Point point);
+    void OnSize(unsigned type, int cx, int cy);
+    void OnLButtonDown(unsigned flags, platform::Point point);
+    void OnLButtonUp(unsigned flags, platform::Point point);
+    void OnCtlColor(platform::CtlColorRequest& request);
     void OnActivateApp();
     void OnWindowPosChanging();
     void OnSysCommand();
@@ -187,17 +204,77 @@ public:
     void OnOptions();
     void OnExit();
 
+    // Controls, bound by DoDataExchange.
+    platform::StaticPicture m_picTopStrip;      // 216
+    platform::StaticPicture m_picLeftStrip;     // 1156
+    platform::StaticPicture m_picTamilStart;    // 1155
+    platform::StaticPicture m_picEnglishStart;  // 1154
+    platform::StaticPicture m_picEnglishTitle;  // 1147
+    platform::StaticPicture m_picTamilTitle;    // 1150
+    platform::RichEditControl m_ctlTextStore;   // 1128
+    platform::RichEditControl m_ctlCount;       // 1131
+    platform::ListBox m_lstRecentTamil;         // 1132
+    platform::ListBox m_lstResults;             // 1130
+    platform::ListBox m_lstRecentEnglish;       // 1133
+    platform::RichEditControl m_ctlMeaning;     // 1119
+    platform::HelpPane m_ctlHelp;               // 1124
+    InputBoxControl m_ctlInput;                 // 1129, subclassed in OnInitDialog
+
+    // The picture buttons; 14 are attached, in the order of their loading.
+    platform::BitmapButton m_btnSearch, m_btnHelp, m_btnTamil, m_btnEnglish, m_btnClear, m_btnEnd, m_btnOption,
+        m_btnMinimize, m_btnPrev, m_btnExtendedSearch, m_btnNext, m_btnKeyboard, m_btnRecent, m_btnExit,
+        m_btnSpare1, m_btnSpare2, m_btnSpare3;
+
+    // The meaning view, remembered during start-up (the renderer and the highlighter draw into it).
+    platform::RichEditControl* m_pMeaningView = nullptr;
+    // The Tamil display font, set on the input box by OnTamil and on the Tamil lists.
+    platform::Font m_fontTamil;
+    // The list brush colour (made during start-up).
+    platform::Color m_clrListBrush = 0;
+    bool m_bListBrushMade = false;
+
+    // The run format, also stored by OnEnglish for the input box (the renderer keeps its own for
+    // the runs of an entry; every run sets the fields it uses).
+    platform::CharFormat m_cfRun;
+
     // The TAM font text of the headword last shown (written by the renderer).
     std::string m_strCurrentHeadword;
     // The decoded headword index.
     std::string m_strHeadwordIndex;
 
-    // The sound-alike variant table: 250 rows of 50 bytes.
-    char m_aVariantRows[250][50] = {};
+    // The sound-alike generator and its table of 250 rows of 50 bytes.
+    CPhoneticVariants m_phoneticVariants;
+    char m_aVariantRows[kVariantRows][kVariantRowSize] = {};
+
+    // The entry renderer working on the meaning view (made during start-up).
+    std::unique_ptr<EntryRenderer> m_pRenderer;
+
+    // The text of the input box, the text store and the meaning view.
+    std::string InputText();
+    platform::RichEditModel& TextStore();
+    platform::RichEditModel& MeaningView();
+    platform::RichEditModel& InputBox();
+    // The results list's selection handler with the show-first-result flag set.
+    void ShowFirstFoundEntry();
+
+protected:
+    const platform::MessageMap* GetMessageMap() const override;
+    void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
+    // Shows or hides SEARCH, EXTENDEDSEARCH, CLEAR and KB.
+    void ShowSearchButtons(bool show);
+    // Loads a button's pictures: caption + "U"/"D", or the English "_EU"/"_ED".
+    void LoadButtonPictures(platform::BitmapButton& button, const char* caption, bool english);
+    void ShowMessage(const std::string& text);
+    // Records the pending entry (when new and the table has room) and lists headword; see the
+    // pairing rule above.
+    std::string RecordAndList(const std::string& headword);
+
     // An entry found by FindEntryStart that the next AddHeadwordToResults records; -1 when none.
     int m_nPendingEntry = -1;
+    // Lists a headword without an entry (the previous/next commands record their own slot).
+    bool m_bListWithoutEntry = false;
 };
 
 // The one main window.

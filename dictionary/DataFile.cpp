@@ -2,6 +2,7 @@
 #include "dictionary/DataFile.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -52,19 +53,33 @@ struct FileCloser {
 const std::array<unsigned char, 256>& DescrambleTable() { return GetTables().descramble; }
 const std::array<unsigned char, 256>& ScrambleTable() { return GetTables().scramble; }
 
+namespace {
+
+// Text-mode rules in place: cut at the first 0x1A, then drop each CR that stands before an LF.
+void ApplyTextModeRulesInPlace(std::string& bytes)
+{
+    if (const void* eof = std::memchr(bytes.data(), 0x1A, bytes.size()))
+        bytes.resize(static_cast<std::size_t>(static_cast<const char*>(eof) - bytes.data()));
+    char* const begin = bytes.data();
+    const std::size_t n = bytes.size();
+    const void* cr = std::memchr(begin, '\r', n);
+    if (!cr)
+        return;
+    std::size_t write = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    for (std::size_t read = write; read < n; ++read) {
+        if (begin[read] == '\r' && read + 1 < n && begin[read + 1] == '\n')
+            continue;
+        begin[write++] = begin[read];
+    }
+    bytes.resize(write);
+}
+
+} // namespace
+
 std::string ApplyTextModeRules(std::string_view raw)
 {
-    std::string out;
-    out.reserve(raw.size());
-    const std::size_t n = raw.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = raw[i];
-        if (c == '\x1A')
-            break;
-        if (c == '\r' && i + 1 < n && raw[i + 1] == '\n')
-            continue;
-        out.push_back(c);
-    }
+    std::string out(raw);
+    ApplyTextModeRulesInPlace(out);
     return out;
 }
 
@@ -74,22 +89,27 @@ bool ReadTextModeFile(const std::string& path, std::string& out)
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return false;
-    std::string raw;
+    std::size_t expected = 0;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
         const long size = std::ftell(file.get());
         if (size > 0)
-            raw.reserve(static_cast<std::size_t>(size));
+            expected = static_cast<std::size_t>(size);
         std::fseek(file.get(), 0, SEEK_SET);
     }
-    char buffer[1 << 16];
+    // Read the expected size in one go, then on in blocks in case the file grew; a short read ends the
+    // file, whether at its end or on an error.
+    std::size_t length = 0;
+    std::size_t want = expected + 1;
     for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        raw.append(buffer, got);
-        // A short read ends the file, whether at its end or on an error.
-        if (got < sizeof buffer)
+        out.resize(length + want);
+        const std::size_t got = std::fread(out.data() + length, 1, want, file.get());
+        length += got;
+        if (got < want)
             break;
+        want = 1 << 16;
     }
-    out = ApplyTextModeRules(raw);
+    out.resize(length);
+    ApplyTextModeRulesInPlace(out);
     return true;
 }
 

@@ -1,46 +1,170 @@
 // Decoding the dictionary text files into the text store.
 #include "dictionary/TextStore.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "dictionary/DataFile.h"
 #include "dictionary/TextStoreTables.h"
 
 std::string DictionaryFileName(int number) { return "File" + std::to_string(number) + ".txt"; }
 
-void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, std::string& out)
-{
-    out.reserve(out.size() + plain.size() + plain.size() / 2);
-    for (const char ch : plain) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (state.bEnglish) {
-            if (c == '@' || c == '#') {
-                state.bEnglish = false;
-                out.push_back(ch);
-            } else if (c >= kFirstPhraseByte && c < kFirstPhraseByte + kEnglishPhraseCount) {
-                out.append(g_aEnglishPhrases[c - kFirstPhraseByte]);
-            } else {
-                out.push_back(ch);
+namespace {
+
+// Longest expansion of one byte (" of the ").
+constexpr std::size_t kMaxExpansion = 8;
+
+// Writes through a raw pointer into a string that grows in large steps; Finish trims it.
+class OutputBuffer {
+public:
+    explicit OutputBuffer(std::string& out) : m_out(out), m_length(out.size()) {}
+    // Room for at least n more bytes.
+    char* Reserve(std::size_t n)
+    {
+        if (m_out.size() - m_length < n)
+            m_out.resize(std::max(m_out.size() * 2, m_length + n + (1 << 16)));
+        return m_out.data() + m_length;
+    }
+    void Commit(char* end) { m_length = static_cast<std::size_t>(end - m_out.data()); }
+    void Finish() { m_out.resize(m_length); }
+
+private:
+    std::string& m_out;
+    std::size_t m_length;
+};
+
+} // namespace
+
+namespace {
+
+// The expansion as a table: for each state (English, Tamil, Tamil with the literal flag) and byte, the
+// bytes written and the next state. The loop then has no data-dependent branch.
+enum ExpansionMode : unsigned char { kEnglish, kTamil, kTamilLiteral, kModeCount };
+
+struct ExpansionStep {
+    char bytes[kMaxExpansion];
+    unsigned char length;
+    unsigned char next;
+};
+
+struct ExpansionTable {
+    ExpansionStep steps[kModeCount][256];
+    ExpansionTable()
+    {
+        for (int mode = 0; mode < kModeCount; ++mode) {
+            for (int c = 0; c < 256; ++c) {
+                ExpansionStep& step = steps[mode][c];
+                step = {};
+                step.bytes[0] = static_cast<char>(c);
+                step.length = 1;
+                step.next = static_cast<unsigned char>(mode);
+                if (mode == kEnglish) {
+                    if (c == '@' || c == '#') {
+                        step.next = kTamil; // the literal flag is restored below
+                    } else if (c >= kFirstPhraseByte && c < kFirstPhraseByte + kEnglishPhraseCount) {
+                        const std::string_view phrase = g_aEnglishPhrases[c - kFirstPhraseByte];
+                        std::memcpy(step.bytes, phrase.data(), phrase.size());
+                        step.length = static_cast<unsigned char>(phrase.size());
+                    }
+                } else if (c >= 128) {
+                    // copied
+                } else if (c == '$') {
+                    step.next = kEnglish;
+                } else if (c == '/') {
+                    step.next = kTamilLiteral;
+                } else if (c == '@') {
+                    step.next = kTamil;
+                } else if (mode == kTamil && GlyphClusterOfLetter(static_cast<unsigned char>(c)) >= 0) {
+                    std::memcpy(step.bytes, g_aGlyphClusters[GlyphClusterOfLetter(static_cast<unsigned char>(c))], 3);
+                    step.length = 3;
+                }
             }
-            continue;
-        }
-        if (c >= 128) {
-            out.push_back(ch);
-        } else if (c == '$') {
-            state.bEnglish = true;
-            out.push_back(ch);
-        } else if (c == '/') {
-            state.bLiteral = true;
-            out.push_back(ch);
-        } else if (c == '@') {
-            state.bLiteral = false;
-            out.push_back(ch);
-        } else if (state.bLiteral) {
-            out.push_back(ch);
-        } else if (const int cluster = GlyphClusterOfLetter(c); cluster >= 0) {
-            out.append(reinterpret_cast<const char*>(g_aGlyphClusters[cluster]), 3);
-        } else {
-            out.push_back(ch);
         }
     }
+};
+
+// Eight bytes at a time: whether any of them equals c, and whether all are from 128 on.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+inline std::uint64_t Load8(const void* p)
+{
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+
+inline bool HasByte(std::uint64_t x, unsigned char c)
+{
+    const std::uint64_t v = x ^ (kOnes * c);
+    return ((v - kOnes) & ~v & kHighBits) != 0;
+}
+
+// The first index in [from, to) whose byte is a, b or c; to when none.
+std::size_t FindAny(const unsigned char* bytes, std::size_t from, std::size_t to, unsigned char a, unsigned char b,
+                    unsigned char c)
+{
+    std::size_t i = from;
+    while (i + 8 <= to) {
+        const std::uint64_t x = Load8(bytes + i);
+        if (HasByte(x, a) || HasByte(x, b) || HasByte(x, c))
+            break;
+        i += 8;
+    }
+    while (i < to && bytes[i] != a && bytes[i] != b && bytes[i] != c)
+        ++i;
+    return i;
+}
+
+const ExpansionTable& GetExpansionTable()
+{
+    static const ExpansionTable table;
+    return table;
+}
+
+} // namespace
+
+void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, std::string& out)
+{
+    const ExpansionTable& table = GetExpansionTable();
+    OutputBuffer buffer(out);
+    constexpr std::size_t kBlock = 1 << 14;
+    // English mode keeps the literal flag aside; leaving English mode goes back to it.
+    bool literal = state.bLiteral;
+    unsigned mode = state.bEnglish ? kEnglish : literal ? kTamilLiteral : kTamil;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(plain.data());
+    for (std::size_t blockStart = 0; blockStart < plain.size(); blockStart += kBlock) {
+        const std::size_t blockEnd = std::min(plain.size(), blockStart + kBlock);
+        // Every step writes a whole step's bytes; only its length counts.
+        char* w = buffer.Reserve((blockEnd - blockStart) * kMaxExpansion + kMaxExpansion);
+        std::size_t i = blockStart;
+        while (i < blockEnd) {
+            // Up to the next byte that can change the mode, every step is independent of the others.
+            const std::size_t j = mode == kEnglish ? FindAny(bytes, i, blockEnd, '@', '#', '#')
+                                                   : FindAny(bytes, i, blockEnd, '$', '/', '@');
+            const ExpansionStep* steps = table.steps[mode];
+            for (; i < j; ++i) {
+                const ExpansionStep& step = steps[bytes[i]];
+                std::memcpy(w, step.bytes, kMaxExpansion);
+                w += step.length;
+            }
+            if (i == blockEnd)
+                break;
+            const ExpansionStep& step = steps[bytes[i++]];
+            std::memcpy(w, step.bytes, kMaxExpansion);
+            w += step.length;
+            if (step.next != mode) {
+                if (mode != kEnglish)
+                    literal = step.next == kTamilLiteral || (step.next == kEnglish && literal);
+                mode = step.next == kTamil && mode == kEnglish && literal ? kTamilLiteral : step.next;
+            }
+        }
+        buffer.Commit(w);
+    }
+    buffer.Finish();
+    state.bEnglish = mode == kEnglish;
+    state.bLiteral = mode == kEnglish ? literal : mode == kTamilLiteral;
 }
 
 std::string ExpandFrontCodedHeads(std::string_view decoded)
@@ -50,7 +174,26 @@ std::string ExpandFrontCodedHeads(std::string_view decoded)
     bool inHead = false;
     std::string head;
     std::string remembered;
-    for (const char c : decoded) {
+    const char* const p = decoded.data();
+    const std::size_t n = decoded.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (!inHead) {
+            // Bodies are copied in spans up to the next "#" or "/".
+            const std::size_t start = i;
+            while (i + 8 <= n) {
+                const std::uint64_t x = Load8(p + i);
+                if (HasByte(x, '#') || HasByte(x, '/'))
+                    break;
+                i += 8;
+            }
+            while (i < n && p[i] != '#' && p[i] != '/')
+                ++i;
+            out.append(p + start, i - start);
+            if (i == n)
+                break;
+        }
+        const char c = p[i++];
         if (c == '#') {
             // A head cut short by the next entry keeps what it collected.
             if (inHead)
@@ -64,13 +207,11 @@ std::string ExpandFrontCodedHeads(std::string_view decoded)
             out.push_back('/');
             remembered.swap(head);
             head.clear();
-        } else if (!inHead) {
-            out.push_back(c);
         } else if (c == '0') {
             // No shared prefix.
         } else if (c >= '1' && c <= '9') {
-            const std::size_t n = static_cast<std::size_t>(c - '0');
-            head.assign(remembered, 0, n < remembered.size() ? n : remembered.size());
+            const std::size_t count = static_cast<std::size_t>(c - '0');
+            head.assign(remembered, 0, std::min(count, remembered.size()));
             remembered.clear();
         } else {
             head.push_back(c);

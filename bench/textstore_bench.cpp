@@ -1,0 +1,114 @@
+// Loading a 30 MB dictionary against reading its files: the decoder should cost little beyond the read.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "dictionary/DataFile.h"
+#include "dictionary/HeadwordIndex.h"
+#include "dictionary/TextStore.h"
+#include "tools/DictionaryEncoder.h"
+#include "tools/DictionaryEncoderSynthetic.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The data folder of a 30 MB synthetic dictionary, made once per run.
+const std::string& DataFolder()
+{
+    static const std::string folder = [] {
+        const fs::path path = fs::temp_directory_path() / ("textstore-bench-" + std::to_string(::getpid()));
+        fs::create_directories(path);
+        dictbuild::EncodedDictionary dict;
+        std::string error;
+        if (!dictbuild::EncodeTextStore(dictbuild::GenerateSyntheticStore(30u << 20, 1), "synthetic", dict, error) ||
+            !dictbuild::WriteDictionaryFolder(dict, path.string(), error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::abort();
+        }
+        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("textstore-bench-" + std::to_string(::getpid()))); });
+        return path.string();
+    }();
+    return folder;
+}
+
+void ReadFilesOnly(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        std::string raw;
+        char buffer[1 << 16];
+        for (const int number : kDictionaryFileReadOrder) {
+            std::FILE* f = std::fopen((folder + "/" + DictionaryFileName(number)).c_str(), "rb");
+            raw.clear();
+            for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+                raw.append(buffer, got);
+            std::fclose(f);
+            bytes += raw.size();
+            benchmark::DoNotOptimize(raw.data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+}
+BENCHMARK(ReadFilesOnly)->Unit(benchmark::kMillisecond);
+
+void LoadDictionaryTextIntoStore(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    std::size_t stored = 0;
+    for (auto _ : state) {
+        StringTextStore store;
+        LoadDictionaryText(store, {}, folder);
+        stored = store.Text().size();
+        benchmark::DoNotOptimize(store.Text().data());
+    }
+    state.counters["store_MB"] = static_cast<double>(stored) / (1 << 20);
+    state.SetBytesProcessed(static_cast<int64_t>(stored) * state.iterations());
+}
+BENCHMARK(LoadDictionaryTextIntoStore)->Unit(benchmark::kMillisecond);
+
+void LoadHeadwordIndexFile(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadHeadwordIndex(folder, {}));
+}
+BENCHMARK(LoadHeadwordIndexFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The decoder alone, on descrambled bytes already in memory.
+void ExpandInMemory(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    std::vector<std::string> files;
+    std::size_t bytes = 0;
+    for (const int number : kDictionaryFileReadOrder) {
+        files.emplace_back();
+        ReadScrambledFile(folder + "/" + DictionaryFileName(number), files.back());
+        bytes += files.back().size();
+    }
+    std::string expanded;
+    for (auto _ : state) {
+        TextExpansionState expansion;
+        std::size_t total = 0;
+        for (const std::string& file : files) {
+            expanded.clear();
+            ExpandDictionaryBytes(file, expansion, expanded);
+            total += ExpandFrontCodedHeads(expanded).size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+}
+BENCHMARK(ExpandInMemory)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,50 @@
+// The main window's text store and headword index, loaded through the data-file readers.
+#include <string_view>
+
+#include "app/CDictionaryApp.h"
+#include "app/CSettings.h"
+#include "dictionary/CDictionaryDlg.h"
+#include "dictionary/HeadwordIndex.h"
+#include "dictionary/TextStore.h"
+#include "platform/System.h"
+
+namespace {
+
+// Appends decoded text at the end of the text store (selection at the end, then replaced).
+class ControlSink final : public TextStoreSink {
+public:
+    explicit ControlSink(platform::RichEditModel& store) : m_store(store) {}
+    void AppendText(std::string_view text) override
+    {
+        const int end = m_store.GetTextLength();
+        m_store.SetSel(end, end);
+        m_store.ReplaceSel(text);
+    }
+
+private:
+    platform::RichEditModel& m_store;
+};
+
+void Report(const std::string& message) { platform::MessageBox(message); }
+
+} // namespace
+
+void CDictionaryDlg::LoadDictionaryText()
+{
+    ControlSink sink(TextStore());
+    // The dictionary text files are opened by bare name in the current folder.
+    ::LoadDictionaryText(sink, Report);
+}
+
+std::string CDictionaryDlg::LoadHeadwordIndex() { return ::LoadHeadwordIndex(g_theApp.m_szStartDir, Report); }
+
+std::string CDictionaryDlg::ReadHeadWordPos() { return ::ReadHeadWordPos(); }
+
+int CDictionaryDlg::FindInIndex(std::string index, std::string key)
+{
+    return ::FindInIndex(index, key, g_settings.m_bPartialWord != 0);
+}
+
+// The page browser's page counts, letter offsets and page index are built here once the browser
+// exists; until then there is nothing to build.
+void CDictionaryDlg::LoadBrowserData() {}

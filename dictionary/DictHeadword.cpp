@@ -1,0 +1,134 @@
+// The Tamil headword search and the found-entry table paired with the results list.
+#include <algorithm>
+
+#include "app/CSettings.h"
+#include "dictionary/CDictionaryDlg.h"
+#include "dictionary/CProgressDlg.h"
+#include "dictionary/FullText.h"
+#include "dictionary/HeadwordIndex.h"
+#include "dictionary/SearchSteps.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string WithoutChars(std::string s, const char* chars)
+{
+    s.erase(std::remove_if(s.begin(), s.end(), [chars](char c) { return std::string_view(chars).find(c) != std::string_view::npos; }),
+            s.end());
+    return s;
+}
+
+} // namespace
+
+int CDictionaryDlg::SearchTamil(std::string key)
+{
+    const std::string unpadded = key;
+    std::string working = m_strHeadwordIndex;
+    const bool rootWord = g_settings.m_bRootWord != 0;
+    if (g_settings.m_bWholeWord || rootWord)
+        key = " " + key + " ";
+
+    const bool withProgress = g_settings.m_bPartialWord && !g_bVariantSearch;
+    std::unique_ptr<CProgressDlg> progress;
+    if (withProgress) {
+        progress = std::make_unique<CProgressDlg>();
+        progress->CreateModeless();
+        g_bBusy = 1;
+        progress->SetProgress(2);
+    }
+    const int storeLength = TextStore().GetTextLength();
+    int count = 0;
+    for (;;) {
+        const IndexMatch match = FindInIndexMatch(working, key, g_settings.m_bPartialWord != 0);
+        if (match.nPosition < 0)
+            break;
+        // A match without a position behind it is a malformed index: the look-up ends there.
+        if (match.nNumberStart >= working.size() || !IsDigit(working[match.nNumberStart]))
+            break;
+        const int position = match.nPosition;
+        FindEntryStart(position + 1);
+        const std::string entryText = GetEntryText(position);
+        if (withProgress) {
+            if (g_settings.m_bCancelRequested) {
+                progress->SetProgress(100);
+                g_bSearchCancelled = 1;
+                g_bBusy = 0;
+                break;
+            }
+            progress->SetProgress(ProgressPercent(position, storeLength));
+        }
+        bool accepted = true;
+        if (rootWord) {
+            const size_t slash = entryText.find('/');
+            const std::string head = WithoutChars(entryText.substr(0, slash), "#/");
+            if (head.size() != unpadded.size() && head.find('(') == std::string::npos)
+                accepted = false;
+        }
+        if (accepted) {
+            ++count;
+            const std::string headword = AddHeadwordToResults(entryText);
+            if (EqualsNoCase(WithoutChars(" " + headword + " ", "1"), key) && !g_bVariantSearch && !rootWord &&
+                MeaningView().GetTextLength() == 0) {
+                ShowEntry(entryText);
+                HighlightMatches();
+            }
+        }
+        m_nPendingEntry = -1;
+        working.erase(0, match.nNumberStart + 1);
+    }
+    m_nPendingEntry = -1;
+    g_bBusy = 0;
+    return count > 0 ? count : 0;
+}
+
+int CDictionaryDlg::FindEntryStart(int position)
+{
+    const int start = FindEntryStartIn(TextStore().GetText(), position);
+    m_nPendingEntry = start;
+    return start;
+}
+
+std::string CDictionaryDlg::GetEntryText(int position) { return EntryTextAt(TextStore().GetText(), position); }
+
+std::string CDictionaryDlg::AddHeadwordToResults(std::string entryText)
+{
+    const int entry = m_nPendingEntry;
+    m_nPendingEntry = -1;
+    // A head longer than the text handed over is read from the whole entry.
+    std::string source = entryText;
+    if (entry >= 0) {
+        const std::string whole = GetEntryText(entry);
+        if (whole.size() > entryText.size() && whole.compare(0, entryText.size(), entryText) == 0)
+            source = whole;
+    }
+    const std::string headword = HeadwordOfEntryText(source);
+    if (headword.empty())
+        return headword;
+    if (entry < 0) {
+        if (m_bListWithoutEntry && !IsInResults(headword))
+            m_lstResults.AddString(headword);
+        return headword;
+    }
+    const int items = m_lstResults.GetCount();
+    const int paired = std::min(g_nFoundEntries, items);
+    for (int i = 0; i < paired; ++i)
+        if (g_aFoundEntryPos[static_cast<size_t>(i)] == entry)
+            return headword;
+    if (items < kMaxFoundEntries) {
+        g_aFoundEntryPos[static_cast<size_t>(items)] = entry;
+        g_nFoundEntries = items + 1;
+        m_lstResults.AddString(headword);
+    } else if (!IsInResults(headword)) {
+        m_lstResults.AddString(headword);
+    }
+    return headword;
+}
+
+bool CDictionaryDlg::IsInResults(std::string word)
+{
+    for (const std::string& item : m_lstResults.Items())
+        if (EqualsNoCase(item, word))
+            return true;
+    return false;
+}

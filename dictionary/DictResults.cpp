@@ -1,0 +1,101 @@
+// The results list: ordering, the count line, the display form, and the list selection handlers.
+#include "app/CSettings.h"
+#include "dictionary/CDictionaryDlg.h"
+#include "dictionary/SearchSteps.h"
+#include "tamiltext/Codec.h"
+
+using namespace platform;
+
+namespace {
+
+void SetItems(ListBox& list, const std::vector<std::string>& items)
+{
+    list.ResetContent();
+    for (const std::string& item : items)
+        list.AddString(item);
+}
+
+std::string ToTamFontText(const std::string& fontText) { return CodesToTamFontText(FontTextToCodes(fontText)); }
+
+} // namespace
+
+void CDictionaryDlg::OrderResults(std::string word)
+{
+    std::vector<std::string> items = m_lstResults.Items();
+    OrderResultItems(items, g_aFoundEntryPos.data(), g_nFoundEntries, word, g_nClickedHomonym, g_strParenResult,
+                     g_bParenResultSeen);
+    SetItems(m_lstResults, items);
+}
+
+void CDictionaryDlg::ShowMatchCount(int)
+{
+    const std::string text = std::to_string(g_nFoundEntries);
+    if (m_lstResults.GetCount() == 0)
+        return;
+    const bool tamil = g_settings.m_bTamilInterface != 0;
+    m_ctlCount.SetWindowText("");
+    CharFormat format;
+    format.mask = kCharMaskFace | kCharMaskSize | kCharMaskColor | kCharMaskBold;
+    format.effects = 0;
+    format.height = 170;
+    format.color = Rgb(255, 251, 240);
+    format.faceName = tamil ? "TAM_VILARO_Marvidu" : "Arial";
+    m_ctlCount.SetSelectionCharFormat(format);
+    m_ctlCount.ReplaceSel(text + (tamil ? std::string("\x20\xAA\xEE\xA3\xEC\x98\xB9\x9C\xF7\x20\xAA\xEA\xA3\x9F\xE8\x9C")
+                                        : std::string(" Matches Returned")));
+}
+
+void CDictionaryDlg::ShowResultsInTamil()
+{
+    std::vector<std::string> items = m_lstResults.Items();
+    for (std::string& item : items)
+        item = ToTamFontText(item);
+    m_lstResults.SetFont(m_fontTamil);
+    const int selection = m_lstResults.GetCurSel();
+    SetItems(m_lstResults, items);
+    if (selection >= 0 && selection < static_cast<int>(items.size()))
+        m_lstResults.SetCurSel(selection);
+}
+
+void CDictionaryDlg::OnSelchangeResults()
+{
+    const int sel = m_lstResults.GetCurSel();
+    m_lstRecentTamil.ShowWindow(kSwHide);
+    m_lstRecentEnglish.ShowWindow(kSwHide);
+    ShowSearchButtons(true);
+    g_bRecentListShown = 0;
+    if (m_lstResults.GetCount() == 0)
+        return;
+    // Only slots that were recorded are read: no selection, or an item beyond the table, shows nothing.
+    const int slot = g_bShowFirstResult ? 0 : sel;
+    if (slot < 0 || slot >= g_nFoundEntries || slot >= kMaxFoundEntries)
+        return;
+    ShowEntry(GetEntryText(g_aFoundEntryPos[static_cast<size_t>(slot)]));
+    HighlightMatches();
+}
+
+void CDictionaryDlg::OnSelchangeRecentTamil()
+{
+    LockWindowUpdate();
+    const int sel = m_lstRecentTamil.GetCurSel();
+    const std::string word = sel >= 0 ? m_lstRecentTamil.GetText(sel) : std::string();
+    m_lstRecentTamil.ShowWindow(kSwHide);
+    ShowSearchButtons(true);
+    m_ctlInput.SetWindowText(ToTamFontText(word));
+    OnSearch();
+    UnlockWindowUpdate();
+}
+
+void CDictionaryDlg::OnSelchangeRecentEnglish()
+{
+    LockWindowUpdate();
+    const int sel = m_lstRecentEnglish.GetCurSel();
+    const std::string word = sel >= 0 ? m_lstRecentEnglish.GetText(sel) : std::string();
+    ShowSearchButtons(true);
+    m_lstRecentEnglish.ShowWindow(kSwHide);
+    m_ctlInput.SetWindowText(word);
+    OnExtendedSearch();
+    UnlockWindowUpdate();
+}
+
+void CDictionaryDlg::OnDblclkResults() {}

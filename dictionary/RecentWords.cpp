@@ -1,0 +1,84 @@
+// The recent-word lists without the window.
+#include "dictionary/RecentWords.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "dictionary/SearchSteps.h"
+
+bool AddRecentWord(std::vector<std::string>& list, const std::string& word, bool english)
+{
+    const size_t searched = english ? std::min<size_t>(list.size(), kRecentCapacity) : list.size();
+    for (size_t i = 0; i < searched; ++i)
+        if (EqualsNoCase(list[i], word))
+            return false;
+    if (list.size() == kRecentCapacity)
+        list.erase(list.begin() + (kRecentCapacity - 1));
+    list.insert(list.begin(), word);
+    return true;
+}
+
+std::vector<std::string> ParseRecentWords(const std::string& bytes)
+{
+    std::vector<std::string> words;
+    size_t at = 0;
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (at < bytes.size()) {
+        while (at < bytes.size() && isSpace(bytes[at]))
+            ++at;
+        const size_t start = at;
+        while (at < bytes.size() && !isSpace(bytes[at]))
+            ++at;
+        if (at > start)
+            words.push_back(bytes.substr(start, at - start));
+    }
+    return words;
+}
+
+std::string FormatRecentWords(const std::vector<std::string>& list, bool english)
+{
+    if (list.empty())
+        return english ? " Dictionary" : " \xDC\x8B\xF1\xA3";
+    std::string out;
+    for (size_t i = 0; i < list.size() && i < kRecentCapacity; ++i)
+        out += " " + list[i];
+    return out;
+}
+
+bool ReadRecentFile(const std::string& path, std::vector<std::string>& words)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    words = ParseRecentWords({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    return true;
+}
+
+bool WriteRecentFile(const std::string& path, const std::vector<std::string>& list, bool english)
+{
+    namespace fs = std::filesystem;
+    // The file must exist already, as an update of it.
+    if (std::FILE* probe = std::fopen(path.c_str(), "r+"))
+        std::fclose(probe);
+    else
+        return false;
+    const std::string bytes = FormatRecentWords(list, english);
+    fs::path temp = path + ".tmp";
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    if (!out)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const bool closed = std::fclose(out) == 0;
+    std::error_code ec;
+    if (written && closed) {
+        fs::rename(temp, path, ec);
+        if (!ec)
+            return true;
+    }
+    fs::remove(temp, ec);
+    return false;
+}

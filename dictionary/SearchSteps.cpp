@@ -1,0 +1,195 @@
+// The window-free steps of the word search.
+#include "dictionary/SearchSteps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void RemoveChars(std::string& s, const char* chars)
+{
+    s.erase(std::remove_if(s.begin(), s.end(), [chars](char c) { return c != 0 && std::strchr(chars, c); }),
+            s.end());
+}
+
+// The punctuation set; the commas of its written form belong to it.
+constexpr const char* kPunctuation = "~,`/!@#$%^&*_-=+{[]}><|?";
+
+} // namespace
+
+CleanedWord CleanTypedWord(const std::string& typed)
+{
+    CleanedWord result;
+    std::string word = typed;
+    RemoveChars(word, " ");
+    const int n = static_cast<int>(word.size());
+    if (n > kMaxTypedWord)
+        return result;
+    if (n == 0) {
+        result.outcome = CleanOutcome::EmptyNotice;
+        return result;
+    }
+    RemoveChars(word, "-,.')(");
+    if (word.find_first_of(kPunctuation) != std::string::npos) {
+        result.outcome = CleanOutcome::NotFoundNotice;
+        return result;
+    }
+    if (word.empty() || word == " ")
+        return result;
+    result.length = n;
+    const auto digit = std::find_if(word.begin(), word.end(), IsDigit);
+    if (digit != word.end()) {
+        word.erase(digit, word.end());
+        result.length = static_cast<int>(word.size());
+        if (word.empty()) {
+            result.outcome = CleanOutcome::DigitsOnly;
+            return result;
+        }
+    }
+    result.outcome = CleanOutcome::Search;
+    result.word = word;
+    return result;
+}
+
+bool StripFinalDeadConsonantCodes(const std::string& codes, std::string& out)
+{
+    out = codes;
+    if (codes.size() < 2 || codes.back() != '`')
+        return false;
+    const char cls = codes[codes.size() - 2];
+    if (cls != 'A' && cls != 'C' && cls != 'G' && cls != 'I')
+        return false;
+    out.resize(codes.size() - 2);
+    return true;
+}
+
+int FindEntryStartIn(std::string_view store, int position)
+{
+    if (position <= 0)
+        return -1;
+    const size_t end = std::min<size_t>(static_cast<size_t>(position), store.size());
+    if (end == 0)
+        return -1;
+    const size_t hash = store.rfind('#', end - 1);
+    return hash == std::string_view::npos ? -1 : static_cast<int>(hash);
+}
+
+std::string EntryTextAt(std::string_view store, int position)
+{
+    if (position < 0 || static_cast<size_t>(position) >= store.size())
+        return {};
+    const size_t next = store.find('#', static_cast<size_t>(position) + 1);
+    return std::string(store.substr(static_cast<size_t>(position), next == std::string_view::npos
+                                                                       ? std::string_view::npos
+                                                                       : next - static_cast<size_t>(position)));
+}
+
+std::string HeadwordOfEntryText(const std::string& text)
+{
+    const size_t slash = text.find('/');
+    const size_t tilde = text.find('~');
+    if (slash == std::string::npos && tilde == std::string::npos)
+        return {};
+    // Positions as signed offsets: a missing "/" counts as -1.
+    const long s = slash == std::string::npos ? -1 : static_cast<long>(slash);
+    const long t = tilde == std::string::npos ? -1 : static_cast<long>(tilde);
+    std::string head;
+    if (tilde == std::string::npos || t - s >= 3) {
+        head = s > 0 ? text.substr(0, static_cast<size_t>(s)) : std::string();
+        RemoveChars(head, "#/");
+        return head;
+    }
+    const size_t afterNumber = static_cast<size_t>(t) + 2;
+    const bool twoDigits = afterNumber < text.size() && (IsDigit(text[afterNumber]) || text[afterNumber] == ',');
+    head = text.substr(0, std::min(text.size(), static_cast<size_t>(t) + (twoDigits ? 3 : 2)));
+    RemoveChars(head, "#~/@");
+    return head;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[i]);
+        const unsigned char fx = x < 128 ? static_cast<unsigned char>(std::tolower(x)) : x;
+        const unsigned char fy = y < 128 ? static_cast<unsigned char>(std::tolower(y)) : y;
+        if (fx != fy)
+            return false;
+    }
+    return true;
+}
+
+void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount, std::string word,
+                      int clickedHomonym, std::string& parenResult, int& parenSeen)
+{
+    parenSeen = 0;
+    if (clickedHomonym > 0)
+        word += std::to_string(clickedHomonym);
+    const int paired = std::clamp(slotCount, 0, static_cast<int>(items.size()));
+
+    // The paired rows as (item, slot, found order); the unpaired tail is only read.
+    struct Row {
+        std::string text;
+        int slot;
+        int order;
+    };
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(paired));
+    for (int i = 0; i < paired; ++i)
+        rows.push_back({items[static_cast<size_t>(i)], slots[i], i});
+
+    auto examine = [&](std::string item) -> std::string {
+        const size_t open = item.find('(');
+        if (open == std::string::npos)
+            return item;
+        if (!parenSeen)
+            parenResult = item;
+        const size_t close = item.find(')');
+        if (close != std::string::npos && close > open)
+            item.erase(open, close - open + 1);
+        parenSeen = 1;
+        return item;
+    };
+
+    for (int order = 0; order < paired; ++order) {
+        const auto at = std::find_if(rows.begin(), rows.end(), [order](const Row& r) { return r.order == order; });
+        const int i = static_cast<int>(at - rows.begin());
+        const std::string item = examine(at->text);
+        if (item.size() < word.size() || item.size() > word.size() + 2)
+            continue;
+        if (EqualsNoCase(item, word)) {
+            if (i == 0)
+                continue;
+            Row moved{word, at->slot, at->order};
+            rows.erase(at);
+            rows.insert(rows.begin(), moved);
+            continue;
+        }
+        const auto digit = std::find_if(item.begin(), item.end(), IsDigit);
+        if (digit == item.end())
+            continue;
+        const size_t d = static_cast<size_t>(digit - item.begin());
+        if (!EqualsNoCase(item.substr(0, d), word))
+            continue;
+        const long k = std::strtol(item.c_str() + d, nullptr, 10);
+        Row moved{item, at->slot, at->order};
+        rows.erase(at);
+        const long target = k - 1;
+        if (k == 0 || target >= static_cast<long>(rows.size()))
+            rows.push_back(moved);
+        else
+            rows.insert(rows.begin() + target, moved);
+    }
+    for (int i = 0; i < paired; ++i) {
+        items[static_cast<size_t>(i)] = rows[static_cast<size_t>(i)].text;
+        slots[i] = rows[static_cast<size_t>(i)].slot;
+    }
+    for (size_t i = static_cast<size_t>(paired); i < items.size(); ++i)
+        examine(items[i]);
+}

@@ -1,0 +1,240 @@
+// The rich-edit control: model ownership, message filter, input hooks and change notifications.
+#include "platform/RichEditControl.h"
+
+#include "platform/System.h"
+
+namespace platform {
+
+RichEditControl::RichEditControl() : m_model(std::make_unique<RichEditModel>()) { HookModel(); }
+
+RichEditControl::~RichEditControl()
+{
+    if (m_model)
+        m_model->SetChangeHandler(nullptr);
+}
+
+void RichEditControl::HookModel()
+{
+    m_model->SetChangeHandler([this] {
+        Invalidate();
+        if (m_model->GetEventMask() & kEventMaskChange)
+            NotifyParent(Notify::Change);
+    });
+}
+
+void RichEditControl::OnCreated(const ControlTemplate& item)
+{
+    const Rect client = GetClientRect();
+    m_model->SetWrapWidth((item.styles & kMultiLine) ? client.Width() : 0);
+    m_model->SetViewHeight(client.Height());
+    if (item.styles & kReadOnly)
+        m_model->SetReadOnly(true);
+    if (item.styles & kAlignRight)
+        m_model->SetAlignment(TextAlign::Right);
+    else if (item.styles & kAlignCentre)
+        m_model->SetAlignment(TextAlign::Center);
+}
+
+void RichEditControl::TakeStateFrom(RichEditControl& other)
+{
+    TakeWindowFrom(other);
+    m_model = std::move(other.m_model);
+    other.m_model = std::make_unique<RichEditModel>();
+    other.HookModel();
+    HookModel();
+    m_buttonDown = other.m_buttonDown;
+    m_formatRect = other.m_formatRect;
+    m_hasFormatRect = other.m_hasFormatRect;
+}
+
+void RichEditControl::SetWindowText(std::string_view text)
+{
+    m_model->SetText(text);
+    Invalidate();
+}
+
+std::string RichEditControl::GetWindowText() const { return std::string(m_model->GetText()); }
+
+void RichEditControl::GetSel(int& start, int& end) const
+{
+    const CharRange range = m_model->GetSel();
+    start = range.min;
+    end = range.max;
+}
+
+void RichEditControl::ReplaceSel(std::string_view text, bool)
+{
+    m_model->ReplaceSel(text);
+    Invalidate();
+}
+
+bool RichEditControl::SetSelectionCharFormat(const CharFormat& format)
+{
+    m_model->SetSelectionCharFormat(format);
+    Invalidate();
+    return true;
+}
+
+bool RichEditControl::SetDefaultCharFormat(const CharFormat& format)
+{
+    m_model->SetDefaultCharFormat(format);
+    Invalidate();
+    return true;
+}
+
+bool RichEditControl::SetParaFormat(const ParaFormat& format)
+{
+    m_model->SetParaFormat(format);
+    Invalidate();
+    return true;
+}
+
+Rect RichEditControl::GetRect() const { return m_hasFormatRect ? m_formatRect : GetClientRect(); }
+
+std::uint32_t RichEditControl::SetEventMask(std::uint32_t mask)
+{
+    const std::uint32_t previous = m_model->GetEventMask();
+    m_model->SetEventMask(mask);
+    return previous;
+}
+
+Color RichEditControl::SetBackgroundColor(bool useSystemColor, Color color)
+{
+    const Color previous = m_model->GetBackgroundColor();
+    m_model->SetBackgroundColor(useSystemColor ? Rgb(255, 255, 255) : color);
+    Invalidate();
+    return previous;
+}
+
+bool RichEditControl::SetReadOnly(bool readOnly)
+{
+    m_model->SetReadOnly(readOnly);
+    ModifyStyles(kReadOnly, readOnly ? static_cast<unsigned>(kReadOnly) : 0u);
+    return true;
+}
+
+void RichEditControl::HideCaret()
+{
+    Window::HideCaret();
+    m_model->HideCaret();
+}
+
+void RichEditControl::ShowCaret()
+{
+    Window::ShowCaret();
+    if (IsCaretShown())
+        m_model->ShowCaret();
+}
+
+void RichEditControl::SetFont(const Font& font, bool redraw)
+{
+    Window::SetFont(font, redraw);
+    m_model->SetFont(font.face, PixelsToTwips(font.height), font.weight >= 600, font.italic);
+}
+
+Point RichEditControl::ToView(Point clientPoint) const
+{
+    const Rect rect = GetRect();
+    return Point{clientPoint.x - rect.left, clientPoint.y - rect.top};
+}
+
+static bool IsKeyMessage(Msg kind) { return kind == Msg::KeyDown || kind == Msg::KeyUp || kind == Msg::Char; }
+
+static bool IsMouseMessage(Msg kind)
+{
+    return kind == Msg::LButtonDown || kind == Msg::LButtonUp || kind == Msg::LButtonDblClk ||
+           kind == Msg::RButtonDown || kind == Msg::RButtonUp || kind == Msg::MouseMove;
+}
+
+bool RichEditControl::Filtered(const Message& msg)
+{
+    const std::uint32_t mask = m_model->GetEventMask();
+    const bool wanted = (IsKeyMessage(msg.kind) && (mask & kEventMaskKeyEvents)) ||
+                        (IsMouseMessage(msg.kind) && (mask & kEventMaskMouseEvents));
+    if (!wanted)
+        return false;
+    MsgFilter filter;
+    filter.id = GetDlgCtrlID();
+    filter.from = this;
+    filter.msg = msg.kind;
+    filter.key = msg.key;
+    filter.flags = msg.flags;
+    filter.point = msg.point;
+    const WindowHandle self = Handle();
+    const long result = NotifyParentRecord(Notify::MsgFilter, &filter);
+    // The handler may have destroyed the control; then nothing is left to handle the message.
+    return result != 0 || System::Get().FromHandle(self) != this;
+}
+
+void RichEditControl::WindowProc(const Message& msg)
+{
+    if ((IsKeyMessage(msg.kind) || IsMouseMessage(msg.kind)) && Filtered(msg))
+        return;
+    switch (msg.kind) {
+    case Msg::Char:
+        OnChar(msg.key, msg.repeat, msg.flags);
+        break;
+    case Msg::KeyDown:
+        OnKeyDown(msg.key, msg.repeat, msg.flags);
+        break;
+    case Msg::LButtonDown:
+        OnLButtonDown(msg.flags, msg.point);
+        break;
+    case Msg::LButtonUp:
+        OnLButtonUp(msg.flags, msg.point);
+        break;
+    case Msg::LButtonDblClk:
+        OnLButtonDblClk(msg.flags, msg.point);
+        break;
+    case Msg::MouseMove:
+        OnMouseMove(msg.flags, msg.point);
+        break;
+    default:
+        ControlBase::WindowProc(msg);
+        break;
+    }
+}
+
+void RichEditControl::OnChar(unsigned nChar, unsigned, unsigned)
+{
+    if (m_model->DefaultChar(nChar))
+        Invalidate();
+}
+
+void RichEditControl::OnKeyDown(unsigned nChar, unsigned, unsigned nFlags)
+{
+    if (m_model->DefaultKeyDown(static_cast<int>(nChar), nFlags))
+        Invalidate();
+}
+
+void RichEditControl::OnLButtonDown(unsigned nFlags, Point point)
+{
+    SetFocus();
+    m_buttonDown = true;
+    m_model->DefaultLButtonDown(ToView(point), nFlags);
+    Invalidate();
+}
+
+void RichEditControl::OnLButtonUp(unsigned, Point point)
+{
+    m_buttonDown = false;
+    m_model->DefaultLButtonUp(ToView(point));
+    Invalidate();
+}
+
+void RichEditControl::OnLButtonDblClk(unsigned, Point point)
+{
+    SetFocus();
+    m_model->DefaultLButtonDblClk(ToView(point));
+    Invalidate();
+}
+
+void RichEditControl::OnMouseMove(unsigned, Point point)
+{
+    if (!m_buttonDown)
+        return;
+    m_model->DefaultMouseMove(ToView(point), true);
+    Invalidate();
+}
+
+} // namespace platform

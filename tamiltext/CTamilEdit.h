@@ -1,0 +1,12 @@
+// The Tamil-typing input box: typed characters go in first and are then rewritten by the chosen typing
+// engine; Backspace and Delete go to the letter-aware deletion first. It reads the typing flag and the
+// keyboard setting through the links of TamilTypingLinks.h.
+#pragma once
+
+#include "platform/RichEditControl.h"
+
+class CTamilEdit : public platform::RichEditControl {
+public:
+    void OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
+    void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
+};

@@ -1,0 +1,65 @@
+// Running the whole application headless in a folder of its own.
+#include "app_support.h"
+
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "app/CDictionaryApp.h"
+#include "platform/Keys.h"
+
+namespace fs = std::filesystem;
+
+ScopedFolder::ScopedFolder(const std::string& name)
+{
+    m_previous = fs::current_path();
+    m_path = fs::temp_directory_path() / ("tamildict_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(m_path);
+    fs::create_directories(m_path);
+    fs::current_path(m_path);
+}
+
+ScopedFolder::~ScopedFolder()
+{
+    std::error_code ec;
+    fs::current_path(m_previous, ec);
+    fs::remove_all(m_path, ec);
+}
+
+void ScopedFolder::Write(const std::string& name, const std::string& bytes) const
+{
+    std::ofstream(m_path / name, std::ios::binary) << bytes;
+}
+
+std::string ScopedFolder::Read(const std::string& name) const
+{
+    std::ifstream in(m_path / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool ScopedFolder::Has(const std::string& name) const { return fs::exists(m_path / name); }
+
+bool CopySampleData(const fs::path& folder)
+{
+    const fs::path data = fs::path(TAMILDICT_BINARY_DIR) / "data";
+    if (!fs::is_directory(data))
+        return false;
+    fs::copy(data, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return true;
+}
+
+std::vector<std::string> MessageTexts(const platform::HeadlessDriver& driver)
+{
+    std::vector<std::string> texts;
+    for (const auto& shown : driver.messageBoxes.shown)
+        texts.push_back(shown.text);
+    return texts;
+}
+
+void RunApplication(platform::HeadlessDriver& driver, std::vector<std::function<void()>> steps)
+{
+    for (auto& step : steps)
+        driver.Then(step);
+    driver.Then([&driver] { driver.Key(platform::kKeyEscape); });
+    RunDictionaryApplication();
+}

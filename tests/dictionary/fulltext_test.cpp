@@ -1,0 +1,326 @@
+// The full-text and English searches on a bare text store, with a recording stand-in for the window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dictionary/FullText.h"
+#include "platform/RichEditModel.h"
+
+namespace {
+
+// Records what the searches ask of the window; the found-entry table and results list stay paired.
+class RecordingHost : public FullTextHost {
+public:
+    explicit RecordingHost(const std::string& text) { store.SetText(text); }
+
+    class Progress : public SearchProgress {
+    public:
+        explicit Progress(RecordingHost& host) : m_host(host) {}
+        bool CreateModeless() override {
+            ++m_host.progressCreated;
+            return true;
+        }
+        void SetProgress(int percent) override {
+            m_host.percents.push_back(percent);
+            // The dispatched message may be the cancel click.
+            if (m_host.cancelAtStep >= 0 && static_cast<int>(m_host.percents.size()) > m_host.cancelAtStep)
+                m_host.cancel = true;
+        }
+        void OnCancel() override {
+            m_host.cancel = true;
+            ++m_host.progressCancelled;
+        }
+
+    private:
+        RecordingHost& m_host;
+    };
+
+    platform::RichEditModel& TextStore() override { return store; }
+    bool IsMeaningViewEmpty() override { return shownEntries.empty(); }
+    std::string InputText() override { return input; }
+    int FindEntryStart(int position) override {
+        const std::string_view text = store.GetText();
+        const std::size_t hash = position > 0 ? text.rfind('#', position - 1) : std::string::npos;
+        pending = hash == std::string::npos ? -1 : static_cast<int>(hash);
+        return pending;
+    }
+    std::string AddHeadwordToResults(const std::string& entryHead) override {
+        const std::size_t slash = entryHead.find('/');
+        std::string head = entryHead.substr(0, slash);
+        std::erase(head, '#');
+        if (std::find(found.begin(), found.end(), pending) == found.end()) {
+            found.push_back(pending);
+            results.push_back(head);
+        }
+        return head;
+    }
+    std::string GetEntryText(int position) override {
+        const std::string_view text = store.GetText();
+        const std::size_t next = text.find('#', position + 1);
+        return std::string(text.substr(position, next == std::string::npos ? std::string::npos : next - position));
+    }
+    int FirstFoundEntry() override { return found.empty() ? -1 : found.front(); }
+    void ShowEntry(const std::string& entryText) override { shownEntries.push_back(entryText); }
+    void HighlightMatches() override { ++highlights; }
+    void ShowMatchCount(int) override { countShownFor = static_cast<int>(found.size()); }
+    void ShowFirstResult() override {
+        ++firstResultShown;
+        if (!found.empty()) ShowEntry(GetEntryText(found.front()));
+    }
+    void AddRecentEnglish(const std::string& word) override {
+        if (std::find(recent.begin(), recent.end(), word) == recent.end()) recent.insert(recent.begin(), word);
+    }
+    void OnClear() override {
+        if (busy) return;  // the window refuses to clear while a search is busy
+        ++cleared;
+        results.clear();
+        shownEntries.clear();
+    }
+    void ShowWordNotFound() override { ++notFound; }
+    void SetWaitCursor(bool on) override { waitCursor = on; }
+    void SetBusy(bool b) override { busy = b; }
+    bool IsCancelRequested() override { return cancel; }
+    void ClearCancelRequest() override { cancel = false; }
+    void ClearFoundEntries() override { found.clear(); }
+    bool WholeWordOption() override { return whole; }
+    bool PartialWordOption() override { return partial; }
+    bool RootWordOption() override { return root; }
+    std::unique_ptr<SearchProgress> MakeProgress() override { return std::make_unique<Progress>(*this); }
+
+    platform::RichEditModel store;
+    std::string input;
+    bool whole = true, partial = false, root = false;
+    bool busy = false, cancel = false, waitCursor = false;
+    int cancelAtStep = -1;
+    int pending = -1;
+    std::vector<int> found;
+    std::vector<std::string> results, shownEntries, recent;
+    std::vector<int> percents;
+    int progressCreated = 0, progressCancelled = 0, highlights = 0, cleared = 0, notFound = 0;
+    int firstResultShown = 0, countShownFor = -1;
+};
+
+class FullTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_nFullTextHits = 0;
+        g_bSearchCancelled = 0;
+    }
+};
+
+// ---- English ------------------------------------------------------------------------------------
+
+const std::string kWaterStore =
+    "#A/$Water runs#B/$waters deep#C/$water2 here#D/$see (water)#E/$a waterfall#F/$no such";
+
+struct EnglishCase {
+    const char* name;
+    bool whole, partial;
+    std::vector<std::string> heads;
+};
+
+class EnglishWaterFamily : public FullTextTest, public ::testing::WithParamInterface<EnglishCase> {};
+
+TEST_P(EnglishWaterFamily, ListsTheAcceptedEntries) {
+    RecordingHost host(kWaterStore);
+    host.input = "water";
+    host.whole = GetParam().whole;
+    host.partial = GetParam().partial;
+    SearchEnglish(host);
+    EXPECT_EQ(host.results, GetParam().heads);
+    EXPECT_FALSE(host.busy);
+    EXPECT_FALSE(host.waitCursor);
+    ASSERT_FALSE(host.shownEntries.empty());
+    EXPECT_EQ(host.shownEntries.front(), host.GetEntryText(host.found.front()));
+    EXPECT_EQ(host.highlights, 1);
+    EXPECT_EQ(host.countShownFor, static_cast<int>(GetParam().heads.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, EnglishWaterFamily,
+    ::testing::Values(EnglishCase{"whole", true, false, {"A", "D"}},
+                      // Partial: case-sensitive, any part of a word, no refusal beside letters.
+                      EnglishCase{"partial", false, true, {"B", "C", "D", "E"}},
+                      // Neither: the whole-word find alone; "water2" has a digit beside it, which the
+                      // find's own word rule also refuses.
+                      EnglishCase{"neither", false, false, {"A", "D"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullTextTest, EnglishProbeFailsButWholeWordHitsAreRecorded) {
+    RecordingHost host("#A/$Water here#B/$WATER there");
+    host.input = "water";
+    SearchEnglish(host);
+    EXPECT_EQ(host.progressCreated, 0);
+    EXPECT_EQ(host.results, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(FullTextTest, EnglishWithoutAcceptedHitClearsTheWindowButKeepsTheRecentWord) {
+    // Whole and Partial both set (a hand-written settings file): a substring find, refused beside letters.
+    RecordingHost host("#A/$waters#B/$waterproof");
+    host.input = "water";
+    host.partial = true;
+    host.results = {"stale"};
+    host.shownEntries = {"stale entry"};
+    SearchEnglish(host);
+    EXPECT_EQ(host.cleared, 1);  // cleared although the search had been busy
+    EXPECT_TRUE(host.results.empty());
+    EXPECT_TRUE(host.shownEntries.empty());
+    EXPECT_EQ(host.notFound, 1);
+    EXPECT_EQ(host.recent, (std::vector<std::string>{"water"}));
+    EXPECT_EQ(host.progressCreated, 1);
+    EXPECT_EQ(host.progressCancelled, 1);
+}
+
+TEST_F(FullTextTest, EnglishWordsThatAreNotSearched) {
+    for (const char* typed : {"", " ", "- -", "  --"}) {
+        RecordingHost host("#A/$- -  --");
+        host.input = typed;
+        SearchEnglish(host);
+        EXPECT_TRUE(host.results.empty()) << typed;
+        EXPECT_EQ(host.notFound, 0) << typed;
+        EXPECT_TRUE(host.recent.empty()) << typed;
+        EXPECT_FALSE(host.waitCursor) << typed;
+    }
+    RecordingHost host("#A/$b2b");
+    host.input = "b2b";
+    SearchEnglish(host);
+    EXPECT_EQ(host.notFound, 1);
+    EXPECT_TRUE(host.recent.empty());
+}
+
+TEST_F(FullTextTest, EnglishBlanksAndHyphensAreRemovedBeforeTheFind) {
+    RecordingHost host("#A/$the seawater#B/$by the sea-water");
+    host.input = "sea-water";
+    host.whole = false;
+    host.partial = true;
+    SearchEnglish(host);
+    EXPECT_EQ(host.results, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(host.recent, (std::vector<std::string>{"seawater"}));
+}
+
+TEST_F(FullTextTest, EnglishCancelKeepsWhatWasListed) {
+    RecordingHost host("#A/$sea#B/$sea#C/$sea#D/$sea");
+    host.input = "sea";
+    host.cancelAtStep = 2;  // the second progress step after the initial 2 dispatches a cancel click
+    SearchEnglish(host);
+    EXPECT_EQ(host.results, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(g_bSearchCancelled, 1);
+    EXPECT_EQ(host.countShownFor, 2);
+    EXPECT_FALSE(host.busy);
+}
+
+// ---- Tamil ------------------------------------------------------------------------------------
+
+#define KA "\xe8"
+#define TA "\xec"
+#define LA "\xf4"
+#define DOT "\xa2"
+
+TEST_F(FullTextTest, TamilKeyOnlyInsideLongerWords) {
+    // The key KA TA occurs only as the start of KA TA LA DOT and after a prefix sign.
+    const std::string store = "#" KA TA LA DOT "/$sea#" LA "/@" KA TA LA DOT " \xaa" KA TA "$x";
+    {
+        RecordingHost host(store);
+        SearchFullText(host, KA TA);
+        EXPECT_EQ(g_nFullTextHits, 0);
+        EXPECT_TRUE(host.results.empty());
+        EXPECT_TRUE(host.shownEntries.empty());
+    }
+    {
+        RecordingHost host(store);
+        EXPECT_TRUE(SearchTamilPartial(host, KA TA));
+        // Both hits inside KA TA LA DOT cut no letter; the one after the prefix sign does.
+        EXPECT_EQ(g_nFullTextHits, 2);
+        EXPECT_EQ(host.results, (std::vector<std::string>{KA TA LA DOT, LA}));
+        EXPECT_EQ(host.found, (std::vector<int>{0, 10}));
+    }
+}
+
+struct PartialCase {
+    const char* name;
+    std::string store;
+    std::string key;
+    int hits;
+};
+
+class TamilPartialBoundaries : public FullTextTest, public ::testing::WithParamInterface<PartialCase> {};
+
+TEST_P(TamilPartialBoundaries, Decides) {
+    RecordingHost host(GetParam().store);
+    EXPECT_EQ(SearchTamilPartial(host, GetParam().key), GetParam().hits > 0);
+    EXPECT_EQ(g_nFullTextHits, GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TamilPartialBoundaries,
+    ::testing::Values(PartialCase{"plain", "#x/@" KA LA " ", KA, 1},
+                      PartialCase{"dot_sign_after", "#x/@" KA DOT " ", KA, 0},
+                      PartialCase{"sign_a3_after", "#x/@" KA "\xa3 ", KA, 0},
+                      PartialCase{"sign_a4_after", "#x/@" KA "\xa4 ", KA, 0},
+                      PartialCase{"sign_a6_after", "#x/@" KA "\xa6 ", KA, 0},
+                      PartialCase{"prefix_aa_before", "#x/@\xaa" KA " ", KA, 0},
+                      PartialCase{"prefix_ab_before", "#x/@\xab" KA " ", KA, 0},
+                      PartialCase{"prefix_ac_before", "#x/@\xac" KA " ", KA, 0},
+                      PartialCase{"au_split", "#x/@\xaa" KA "\xf7 ", "\xaa" KA, 0},
+                      PartialCase{"au_whole", "#x/@\xaa" KA "\xf7 ", "\xaa" KA "\xf7", 1},
+                      // Every hit counts once, also when two are in one entry.
+                      PartialCase{"two_in_one_entry", "#x/@" KA " " KA " ", KA, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullTextTest, TamilWholeWordInTheLastWordOfTheStore) {
+    RecordingHost host("#" LA "/$x@" KA TA);
+    SearchFullText(host, KA TA);
+    EXPECT_EQ(g_nFullTextHits, 1);
+    EXPECT_EQ(host.results, (std::vector<std::string>{LA}));
+    // The headword is not the key: the first found entry is shown after the loop.
+    ASSERT_EQ(host.shownEntries.size(), 1u);
+    EXPECT_EQ(host.shownEntries.front(), host.GetEntryText(0));
+    EXPECT_EQ(host.highlights, 1);
+}
+
+TEST_F(FullTextTest, TamilWholeWordShowsTheEntryWhoseHeadwordIsTheKey) {
+    RecordingHost host("#" LA "/@" KA TA "$a#" KA TA "/$b#" TA "/@" KA TA "!");
+    SearchFullText(host, KA TA);
+    EXPECT_EQ(g_nFullTextHits, 3);
+    EXPECT_EQ(host.results, (std::vector<std::string>{LA, KA TA, TA}));
+    ASSERT_EQ(host.shownEntries.size(), 1u);
+    EXPECT_EQ(host.shownEntries.front(), "#" KA TA "/$b");
+    EXPECT_EQ(host.firstResultShown, 0);
+}
+
+TEST_F(FullTextTest, TamilWholeWordRefusesGlyphNeighboursAndDigitsAreBoundaries) {
+    RecordingHost host("#q/@" LA KA TA " " KA TA LA " 1" KA TA "2");
+    SearchFullText(host, KA TA);
+    EXPECT_EQ(g_nFullTextHits, 1);
+}
+
+TEST_F(FullTextTest, TamilCancelStopsAfterTheCurrentHit) {
+    RecordingHost host("#a/@" KA "#b/@" KA "#c/@" KA "#d/@" KA);
+    host.cancelAtStep = 2;
+    EXPECT_TRUE(SearchTamilPartial(host, KA));
+    EXPECT_EQ(g_nFullTextHits, 2);
+    EXPECT_EQ(host.results, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(g_bSearchCancelled, 1);
+    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(host.firstResultShown, 1);
+}
+
+TEST_F(FullTextTest, TamilCancelAlreadyRequestedShowsFullProgressAtTheFirstHit) {
+    RecordingHost host("#a/@" KA "#b/@" KA);
+    host.cancelAtStep = 0;  // the click arrives with the first dispatched message
+    EXPECT_TRUE(SearchTamilPartial(host, KA));
+    EXPECT_EQ(host.results, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(host.percents, (std::vector<int>{2, 100}));
+}
+
+TEST(ProgressPercent, IsTheSharePassedTruncated) {
+    EXPECT_EQ(ProgressPercent(0, 1000), 0);
+    EXPECT_EQ(ProgressPercent(999, 1000), 99);
+    EXPECT_EQ(ProgressPercent(500, 1000), 50);
+    EXPECT_EQ(ProgressPercent(1, 3), 33);
+    EXPECT_EQ(ProgressPercent(0, 0), 0);
+}
+
+}  // namespace

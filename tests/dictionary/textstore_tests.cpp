@@ -1,0 +1,194 @@
+// The dictionary text loader: text-mode reading, descrambling, expansion and front-coded heads.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "dictionary/DataFile.h"
+#include "dictionary/TextStore.h"
+#include "dictionary/TextStoreTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder holding the 37 text files, each the scrambled form of the given plain bytes (empty when not
+// given), plus raw bytes appended unscrambled.
+class TextFolder {
+public:
+    TextFolder()
+    {
+        static int counter = 0;
+        m_path = fs::temp_directory_path() / ("textstore-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(m_path);
+        for (int n = 1; n <= kDictionaryFileCount; ++n)
+            Write(n, "");
+    }
+    ~TextFolder() { fs::remove_all(m_path); }
+
+    void Write(int number, std::string_view plain, std::string_view rawTail = {})
+    {
+        const std::string bytes = ScrambleBytes(plain) + std::string(rawTail);
+        std::FILE* f = std::fopen(File(number).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    void Remove(int number) { fs::remove(File(number)); }
+    std::string File(int number) const { return (m_path / DictionaryFileName(number)).string(); }
+    std::string Path() const { return m_path.string(); }
+
+    std::string Load(std::vector<std::string>* messages = nullptr, int* files = nullptr)
+    {
+        StringTextStore store;
+        const int n = LoadDictionaryText(store, [&](const std::string& m) { if (messages) messages->push_back(m); }, Path());
+        if (files)
+            *files = n;
+        return store.Text();
+    }
+
+private:
+    fs::path m_path;
+};
+
+std::string Cluster(int i) { return std::string(reinterpret_cast<const char*>(g_aGlyphClusters[i]), 3); }
+
+TEST(TextModeRules, ActOnRawBytes)
+{
+    struct Row {
+        const char* name;
+        std::string raw;
+        std::string read;
+    };
+    const Row rows[] = {
+        {"cr lf reads as lf", "a\r\nb", "a\nb"},
+        {"lone cr kept", "a\rb\r", "a\rb\r"},
+        {"cr cr lf keeps first cr", "a\r\r\n", "a\r\n"},
+        {"lf cr kept", "\n\r", "\n\r"},
+        {"0x1a ends the file", std::string("ab\x1A\r\ncd", 7), "ab"},
+        {"0x1a first gives nothing", std::string("\x1A" "abc", 4), ""},
+        {"nul is text", std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ApplyTextModeRules(row.raw), row.read) << row.name;
+}
+
+TEST(TextModeRules, ApplyBeforeDescrambling)
+{
+    TextFolder folder;
+    // Raw CR LF and 0x1A after the scrambled bytes: the CR goes, the LF is descrambled, 0x1A ends it.
+    folder.Write(25, "#\xE8/", std::string("\r\n\x1A" "zz", 5));
+    std::string read;
+    ASSERT_TRUE(ReadScrambledFile(folder.File(25), read));
+    EXPECT_EQ(read, std::string("#\xE8/") + static_cast<char>(DescrambleTable()['\n']));
+}
+
+TEST(Descramble, IsInverseOfScramble)
+{
+    const auto& s = ScrambleTable();
+    const auto& d = DescrambleTable();
+    int moved = 0;
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(d[s[b]], b);
+        moved += s[b] != b;
+    }
+    EXPECT_GT(moved, 200); // a real substitution, not the identity
+}
+
+TEST(LoadDictionaryText, DecoderEdgeCases)
+{
+    struct Row {
+        const char* name;
+        std::map<int, std::string> files; // plain bytes by file number
+        std::string store;
+    };
+    const std::string e8 = "\xE8", e9 = "\xE9", ea = "\xEA", eb = "\xEB";
+    const Row rows[] = {
+        {"cluster letters in a Tamil run", {{25, "@Am"}}, "@" + Cluster(0) + Cluster(38)},
+        {"n to z and phrase bytes copied in Tamil mode", {{25, "@nz\xA1\xDE"}}, "@nz\xA1\xDE"},
+        {"letters after a head's slash are literal", {{25, "#A/NB@B"}}, "#" + Cluster(0) + "/NB@" + Cluster(1)},
+        {"phrases in English mode", {{25, "$\xA1x\xDE\xA0\xDF"}}, "$ of an xun\xA0\xDF"},
+        {"English mode ends at # and @", {{25, "$A#A/@A"}}, "$A#" + Cluster(0) + "/@" + Cluster(0)},
+        {"English mode carries to the next file", {{25, "#A/$x"}, {26, "\xA1"}}, "#" + Cluster(0) + "/$x of an "},
+        {"literal flag survives $...#", {{25, "/$x#A/"}}, "/$x#A/"},
+        {"literal flag carries to the next file", {{25, "#B/X"}, {26, "#A/"}}, "#" + Cluster(1) + "/X#A/"},
+        {"count takes a prefix of the remembered head",
+         {{25, "#" + e8 + e9 + ea + "/#2" + eb + eb + eb + "/"}},
+         "#" + e8 + e9 + ea + "/#" + e8 + e9 + eb + eb + eb + "/"},
+        {"count 0 is no count", {{25, "#" + e8 + "/#0" + e9 + "/#" + e9 + "/"}}, "#" + e8 + "/#" + e9 + "/#" + e9 + "/"},
+        {"count longer than the remembered head takes all of it",
+         {{25, "#" + e8 + "/#5" + e9 + "/"}}, "#" + e8 + "/#" + e8 + e9 + "/"},
+        {"slash in a body empties the remembered head",
+         {{25, "#" + e8 + e9 + "/x/y#2" + ea + "/"}}, "#" + e8 + e9 + "/x/y#" + ea + "/"},
+        {"a count empties the remembered head",
+         {{25, "#" + e8 + e9 + "/#2" + ea + "3/"}}, "#" + e8 + e9 + "/#/"},
+        {"remembered head starts afresh in each file",
+         {{25, "#" + e8 + e9 + "/"}, {26, "#2" + ea + "/"}}, "#" + e8 + e9 + "/#" + ea + "/"},
+        {"head without slash keeps its bytes",
+         {{25, "#" + e8 + e9 + "#" + ea + "/"}, {26, "#" + eb}}, "#" + e8 + e9 + "#" + ea + "/#" + eb},
+        {"files appended in read order", {{1, "1"}, {25, "25"}, {37, "37"}, {18, "18"}, {21, "21"}, {23, "23"}},
+         "2537" "1" "18" "21" "23"},
+        {"a file of 512 bytes", {{25, std::string(512, '\x80')}}, std::string(512, '\x80')},
+        {"a file of 255 bytes", {{25, std::string(255, '\x81')}}, std::string(255, '\x81')},
+    };
+    for (const Row& row : rows) {
+        TextFolder folder;
+        for (const auto& [number, plain] : row.files)
+            folder.Write(number, plain);
+        std::vector<std::string> messages;
+        EXPECT_EQ(folder.Load(&messages), row.store) << row.name;
+        EXPECT_TRUE(messages.empty()) << row.name;
+    }
+}
+
+TEST(LoadDictionaryText, MissingFileReportsAndStops)
+{
+    TextFolder folder;
+    folder.Write(25, "#" + Cluster(0).substr(0, 1) + "/a");
+    folder.Write(26, "b");
+    folder.Write(28, "d"); // after the missing file: never read
+    folder.Remove(27);
+    std::vector<std::string> messages;
+    int files = 0;
+    EXPECT_EQ(folder.Load(&messages, &files), "#\xE8/ab");
+    EXPECT_EQ(files, 2);
+    EXPECT_EQ(messages, std::vector<std::string>{"File not Found"});
+}
+
+TEST(LoadDictionaryText, NoFolderMeansCurrentFolder)
+{
+    TextFolder folder;
+    folder.Write(25, "x");
+    const fs::path old = fs::current_path();
+    fs::current_path(folder.Path());
+    StringTextStore store;
+    std::vector<std::string> messages;
+    LoadDictionaryText(store, [&](const std::string& m) { messages.push_back(m); });
+    fs::current_path(old);
+    EXPECT_EQ(store.Text(), "x");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST(StartFolderPath, Rules)
+{
+    struct Row {
+        const char* name;
+        std::string folder;
+        std::string path;
+    };
+    const Row rows[] = {
+        {"separator added", "/data/dict", "/data/dict/File44.txt"},
+        {"separator kept", "/data/dict/", "/data/dict/File44.txt"},
+        {"root folder", "/", "/File44.txt"},
+        {"empty folder is the current folder", "", "File44.txt"},
+        {"overlong folder is the current folder", "/" + std::string(300, 'd'), "File44.txt"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(MakeStartFolderPath(row.folder, "File44.txt"), row.path) << row.name;
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+// The synthetic dictionary: representable, in store order, each row opened by its key headword.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "browser/LetterRows.h"
+#include "dictionary/HeadwordIndex.h"
+#include "tools/DictionaryEncoder.h"
+#include "tools/DictionaryEncoderSynthetic.h"
+
+TEST(SyntheticStore, EncodesBackToItselfWithEveryRowKeyed)
+{
+    const std::size_t size = 300000;
+    const std::string store = dictbuild::GenerateSyntheticStore(size, 7);
+    EXPECT_GE(store.size(), size);
+    EXPECT_LT(store.size(), size + size / 4);
+    EXPECT_EQ(store, dictbuild::GenerateSyntheticStore(size, 7));
+
+    dictbuild::EncodedDictionary dict;
+    std::string error;
+    ASSERT_TRUE(dictbuild::EncodeTextStore(store, "synthetic", dict, error)) << error;
+    EXPECT_EQ(dict.strTextStore, store); // already grouped by letter row in store order
+    EXPECT_TRUE(dictbuild::VerifyEncodedDictionary(dict, error)) << error;
+
+    // The page browser finds each row's start through its key headword, padded with blanks.
+    for (int row = 0; row < kLetterRowCount; ++row) {
+        const std::string key = " " + std::string(LetterRowKeyTab(row)) + " ";
+        const int position = FindInIndex(dict.strHeadwordIndex, key, false);
+        ASSERT_GE(position, 0) << "row " << row;
+        EXPECT_EQ(store.compare(position, key.size(), "#" + key.substr(1, key.size() - 2) + "/"), 0) << "row " << row;
+    }
+    std::size_t plain = 0;
+    for (const auto& file : dict.aFiles)
+        plain += file.size();
+    EXPECT_LT(plain, store.size() * 9 / 10); // clusters, phrases and counts do shorten it
+}

@@ -1,0 +1,205 @@
+// Synthetic dictionary generator.
+#include "tools/DictionaryEncoderSynthetic.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "browser/LetterRows.h"
+
+namespace dictbuild {
+namespace {
+
+constexpr std::string_view kEnglishWords[] = {
+    "water", "house", "to go", "mother", "river", "light", "sound", "king", "tree", "flower",
+    "to give", "small", "great", "word", "the sea", "a road", "village", "rain", "gold", "song",
+    "to eat", "to see", "black", "white", "hand", "head", "eye", "fire", "earth", "sky",
+    "which is", "of the", "on a", "for the", "in the", "one who", "that", "being", "making", "action",
+    "heart", "mind", "grain", "temple", "teacher", "learning", "country", "battle", "name", "form",
+};
+
+// Relative sizes of the letter rows (the first consonants and vowels hold most words).
+constexpr std::array<int, kLetterRowCount> kRowWeight = {
+    12, 2, 8, 1, 4, 9, 1, 5, 4, 1, 6, 1, 10, 4, 2, 3, 3, 2, // consonant classes A..R
+    1, 1, 1, 1, 1, 1,                                     // V U S W X T
+    8, 4, 6, 2, 6, 2, 4, 3, 3, 4, 3, 1, 1,                // vowels
+};
+
+class Generator {
+public:
+    explicit Generator(std::uint32_t seed) : m_rng(seed) {}
+
+    std::string Store(std::size_t minBytes)
+    {
+        int total = 0;
+        for (int w : kRowWeight)
+            total += w;
+        std::string store;
+        store.reserve(minBytes + minBytes / 16);
+        for (const int row : kLetterRowStoreOrder) {
+            const std::size_t budget = minBytes / total * kRowWeight[row] + 1;
+            AppendRow(row, budget, store);
+        }
+        // Rounding may leave the store short: top up the last row's heads after its own.
+        while (store.size() < minBytes)
+            AppendRow(kLetterRowStoreOrder.back(), minBytes - store.size(), store);
+        return store;
+    }
+
+private:
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
+    bool Chance(int percent) { return Pick(0, 99) < percent; }
+
+    // One Tamil letter in TAB font text.
+    void Letter(std::string& out)
+    {
+        const char base = static_cast<char>(0xE8 + Pick(0, 17));
+        switch (Pick(0, 9)) {
+        case 0:
+        case 1:
+            out += base;
+            out += '\xA2'; // dead consonant; often the first half of a glyph cluster
+            break;
+        case 2:
+            out += '\xA3';
+            out.insert(out.size() - 1, 1, base);
+            break;
+        case 3:
+            out += base;
+            out += Chance(50) ? '\xA4' : '\xA6';
+            break;
+        case 4:
+            out += static_cast<char>(Pick(0xB0, 0xC2));
+            break;
+        case 5:
+            out += static_cast<char>(0xAA + Pick(0, 2));
+            out += base;
+            break;
+        default:
+            out += base;
+            break;
+        }
+    }
+
+    void TamilWord(std::string& out)
+    {
+        const int n = Pick(2, 5);
+        for (int i = 0; i < n; ++i)
+            Letter(out);
+    }
+
+    void TamilText(std::string& out)
+    {
+        const int words = Pick(1, 5);
+        for (int i = 0; i < words; ++i) {
+            if (i)
+                out += Chance(20) ? ", " : " ";
+            TamilWord(out);
+        }
+    }
+
+    void EnglishText(std::string& out)
+    {
+        const int words = Pick(1, 6);
+        for (int i = 0; i < words; ++i) {
+            out += i ? (Chance(15) ? ", " : " ") : "";
+            out += kEnglishWords[Pick(0, std::size(kEnglishWords) - 1)];
+        }
+    }
+
+    // A head of the row: its first letter, then a few more.
+    std::string Head(int row)
+    {
+        for (;;) {
+            std::string head;
+            if (row < 18) {
+                head += static_cast<char>(0xE8 + row);
+                if (Chance(40))
+                    head += static_cast<char>(Pick(0, 1) ? 0xA3 : 0xA4);
+            } else if (row < 23) {
+                head += static_cast<char>(0xFA + (row == 18 ? 0 : row == 19 ? 1 : row == 20 ? 2 : row == 21 ? 3 : 4));
+            } else {
+                head += LetterRowKeyTab(row);
+            }
+            const int more = Pick(1, 4);
+            for (int i = 0; i < more; ++i)
+                Letter(head);
+            if (LetterRowOfTabText(head) == row)
+                return head;
+        }
+    }
+
+    void Entry(const std::string& head, int homonym, std::string& out)
+    {
+        out += '#';
+        out += head;
+        out += '/';
+        if (homonym)
+            out += "~" + std::to_string(homonym);
+        if (Chance(70))
+            out += static_cast<char>(Chance(80) ? Pick('A', 'Z') : Pick('b', 'z'));
+        const int senses = Pick(1, 4);
+        for (int s = 0; s < senses; ++s) {
+            out += '@';
+            TamilText(out);
+            out += '$';
+            EnglishText(out);
+            out += Chance(50) ? "." : ";";
+        }
+        if (Chance(40)) {
+            out += "@[";
+            TamilText(out);
+            if (Chance(30))
+                out += "~" + std::to_string(Pick(1, 3)) + " ";
+            TamilText(out);
+            out += "]";
+        }
+        if (Chance(20)) {
+            out += "@%";
+            TamilWord(out);
+            out += "^";
+        }
+        out += '\n';
+    }
+
+    void AppendRow(int row, std::size_t budget, std::string& store)
+    {
+        const std::size_t start = store.size();
+        std::vector<std::string> heads;
+        std::size_t estimate = 0;
+        while (estimate < budget) {
+            heads.push_back(Head(row));
+            estimate += 120; // about the size of one entry
+        }
+        std::sort(heads.begin(), heads.end());
+        heads.insert(heads.begin(), std::string(LetterRowKeyTab(row)));
+        for (std::size_t i = 0; i < heads.size() && store.size() - start < budget; ++i) {
+            if (i > 0 && heads[i] == heads[i - 1])
+                continue;
+            if (i > 0 && Chance(8)) {
+                const int n = Pick(2, 3);
+                for (int h = 1; h <= n; ++h)
+                    Entry(heads[i], h, store);
+            } else {
+                Entry(heads[i], 0, store);
+            }
+        }
+        // A short estimate leaves the budget unfilled: more entries after the sorted ones.
+        while (store.size() - start < budget) {
+            std::string head = heads.back();
+            Letter(head);
+            heads.push_back(head);
+            Entry(head, 0, store);
+        }
+    }
+
+    std::mt19937 m_rng;
+};
+
+} // namespace
+
+std::string GenerateSyntheticStore(std::size_t minBytes, std::uint32_t seed) { return Generator(seed).Store(minBytes); }
+
+} // namespace dictbuild
