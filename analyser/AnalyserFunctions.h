@@ -79,6 +79,11 @@ int UndoDoubledEConsonant(std::string& word);           // 1 or 0
 int EndsWithEeOrQe(std::string_view word);              // 1 or 0
 int CheckBareStemFlags(std::string_view stem);          // 0 pass, 2 refuse, 1 not judged
 int IsShortConsonantRoot(std::string_view word);        // 1 or 0
+// The doubled-final rule on a word ending in a dead consonant: cuts a doubled copy, or answers
+// 2 when the final consonant may not stand there; 0 to go on.
+int ApplyDoubledFinalRule(std::string& word);
+// The noun-form analyser applies the doubled-final rule only while this is 1.
+extern int g_bCheckDoubledFinal;
 
 // Stem category check.
 int CheckStemCategory(const std::string& word, int selector);  // 1 or 2
@@ -145,3 +150,9 @@ int IsAcceptedWordFormRestoring(std::string& word);
 // Ending classifier: the class (0 no match) with the entry's code; reverses word in place.
 int ClassifyEnding(std::string& word, std::string& code);
 int CheckEndingClass(const std::string& word);  // 1 or 2
+
+// The ending tables shared by the ending-table analysis and the ending-set analysers.
+extern const char* const g_aMainEndings[];
+extern const int g_nMainEndings;
+extern const char* const g_aTailEndings[];
+extern const int g_nTailEndings;

@@ -21,8 +21,8 @@ int ToPixels(long long milliTwips) {
                                             : -((-milliTwips + kMilliTwipsPerPixel - 1) / kMilliTwipsPerPixel));
 }
 
-int CeilPixels(long long milliTwips) {
-    return milliTwips <= 0 ? 0 : static_cast<int>((milliTwips + kMilliTwipsPerPixel - 1) / kMilliTwipsPerPixel);
+int RoundPixels(long long milliTwips) {
+    return milliTwips <= 0 ? 0 : static_cast<int>((milliTwips + kMilliTwipsPerPixel / 2) / kMilliTwipsPerPixel);
 }
 
 } // namespace
@@ -108,7 +108,9 @@ void TextLayout::TextChanged(int start, int removed, int inserted) {
 void TextLayout::FormatChanged(int start, int end) {
     if (!built_ || start > end) return;
     const std::size_t i0 = ParaAt(start);
-    const std::size_t i1 = ParaAt(std::max(start, end - 1));
+    std::size_t i1 = ParaAt(std::max(start, end - 1));
+    // An empty last line is as high as the LF before it.
+    if (i1 + 2 == paras_.size() && paras_.back().length == 0) ++i1;
     for (std::size_t i = i0; i <= i1; ++i) paras_[i].valid = false;
     prefixValid_ = std::min(prefixValid_, i0);
 }
@@ -235,8 +237,9 @@ void TextLayout::LayOut(Para& para) const {
             line.left += align_ == Align::Right ? room : room / 2;
         }
         line.top = top;
-        line.baseline = CeilPixels(ascent);
-        line.height = line.baseline + CeilPixels(descent);
+        // Rounded as a whole, so that a page of 26 lines is no taller than its lines together.
+        line.baseline = RoundPixels(ascent);
+        line.height = std::max(RoundPixels(ascent + descent), line.baseline + 1);
         top += line.height;
         para.lines.push_back(line);
     }
