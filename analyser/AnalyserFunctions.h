@@ -79,6 +79,11 @@ int UndoDoubledEConsonant(std::string& word);           // 1 or 0
 int EndsWithEeOrQe(std::string_view word);              // 1 or 0
 int CheckBareStemFlags(std::string_view stem);          // 0 pass, 2 refuse, 1 not judged
 int IsShortConsonantRoot(std::string_view word);        // 1 or 0
+// The doubled-final rule on a word ending in a dead consonant: cuts a doubled copy, or answers
+// 2 when the final consonant may not stand there; 0 to go on.
+int ApplyDoubledFinalRule(std::string& word);
+// The noun-form analyser applies the doubled-final rule only while this is 1.
+extern int g_bCheckDoubledFinal;
 
 // Stem category check.
 int CheckStemCategory(const std::string& word, int selector);  // 1 or 2

@@ -30,8 +30,6 @@ int AnalyseNounForm(const std::string&, int) { return kNotApplicable; }
 int AnalyseNounEnding(std::string&, int) { return kNotApplicable; }
 
 // Noun-ending checks.
-int CheckAaPEnding(std::string&) { return kNotApplicable; }
-int CheckStemEndingMatch(int, int, std::string&, const std::string&) { return kNotApplicable; }
 int AnalyseAeEnding(const std::string&) { return kNotApplicable; }
 int AnalyseAAeEnding(const std::string&) { return kNotApplicable; }
 int AnalyseEAAeEnding(const std::string&) { return kNotApplicable; }

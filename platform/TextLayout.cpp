@@ -108,7 +108,9 @@ void TextLayout::TextChanged(int start, int removed, int inserted) {
 void TextLayout::FormatChanged(int start, int end) {
     if (!built_ || start > end) return;
     const std::size_t i0 = ParaAt(start);
-    const std::size_t i1 = ParaAt(std::max(start, end - 1));
+    std::size_t i1 = ParaAt(std::max(start, end - 1));
+    // An empty last line is as high as the LF before it.
+    if (i1 + 2 == paras_.size() && paras_.back().length == 0) ++i1;
     for (std::size_t i = i0; i <= i1; ++i) paras_[i].valid = false;
     prefixValid_ = std::min(prefixValid_, i0);
 }

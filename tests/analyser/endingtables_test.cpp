@@ -60,7 +60,9 @@ TEST_F(EndingTables, MainEndingsOnHosts) {
         g_szFirstEnding.clear();
         std::string word = r.word;
         EXPECT_EQ(g_WordAnalyser.MatchEndingTables(word), r.result) << r.name;
-        if (r.result == kAccepted) EXPECT_EQ(g_szEndingStem, r.endingStem) << r.name;
+        if (r.result == kAccepted) {
+            EXPECT_EQ(g_szEndingStem, r.endingStem) << r.name;
+        }
         EXPECT_EQ(g_nCorrections, r.corrections) << r.name;
         if (r.result != kAccepted) {
             EXPECT_EQ(g_bEndingRecorded, 0) << r.name;
