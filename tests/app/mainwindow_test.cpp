@@ -397,3 +397,24 @@ TEST_F(MainWindowTest, WholeOptionShowsTheExactHeadwordAtOnce)
         },
     });
 }
+
+TEST_F(MainWindowTest, TypedRomanisedWordAndEnterSearch)
+{
+    Store s;
+    s.Add(Tab("AaVa"), "#" + Tab("AaVa") + "/$ typed word\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetFocus();
+            driver.Type("kasa");  // romanised keys (no settings file: the romanised scheme)
+        },
+        [&] {
+            EXPECT_EQ(FontTextToCodes(g_dlgMain.InputText()), "AaVa");
+            driver.Key(platform::kKeyReturn);
+        },
+        [&] {
+            EXPECT_EQ(ResultItems(), std::vector<std::string>{Tam("AaVa")});
+            EXPECT_NE(MeaningText().find("typed word"), std::string::npos);
+        },
+    });
+}

@@ -143,6 +143,17 @@ TEST_F(BoxModel, RaisedTextMakesTheLineTaller) {
     EXPECT_EQ(m.GetLineBox(2).top, 23);
 }
 
+TEST_F(BoxModel, EmptyLastLineFollowsTheFormatBeforeIt) {
+    m.SetText("ab\n");
+    EXPECT_EQ(m.GetLineBox(1).height, 10);
+    CharFormat big;
+    big.mask = kCharMaskSize;
+    big.height = 300;
+    m.SetSel(0, 3);
+    m.SetSelectionCharFormat(big);
+    EXPECT_EQ(m.GetLineBox(1).height, 20) << "the line after the LF takes the LF's height";
+}
+
 TEST_F(BoxModel, FirstVisibleLineFollowsTheCaretAndScrolls) {
     m.SetWrapWidth(100);
     m.SetViewHeight(30);
@@ -249,6 +260,7 @@ TEST(TextLayoutIncremental, MatchesAFreshLayoutAfterRandomEdits) {
         for (int l = 0; l < a.GetLineCount(); ++l) {
             ASSERT_EQ(a.LineIndex(l), b.LineIndex(l)) << "step " << step << " line " << l;
             ASSERT_EQ(a.GetLineBox(l).top, b.GetLineBox(l).top) << "step " << step << " line " << l;
+            ASSERT_EQ(a.GetLineBox(l).height, b.GetLineBox(l).height) << "step " << step << " line " << l;
         }
     }
 }
