@@ -66,6 +66,11 @@ int AnalyseVowelInitialEnding(const std::string& word);
 // Noun-form analyser. nQuiet non-zero suppresses the near-miss collection.
 int AnalyseNounForm(const std::string& word, int nQuiet);
 int AnalyseNounEnding(std::string& word, int nQuiet);
+// The noun-form endings, longest first.
+extern const char* const g_aNounFormEndings[];
+extern const int g_nNounFormEndings;
+// 1 while the spell checker's suggestion list re-checks corrections.
+extern int g_bCheckingSuggestions;
 
 // Noun-ending checks.
 int CheckAaPEnding(std::string& word);
@@ -79,6 +84,11 @@ int UndoDoubledEConsonant(std::string& word);           // 1 or 0
 int EndsWithEeOrQe(std::string_view word);              // 1 or 0
 int CheckBareStemFlags(std::string_view stem);          // 0 pass, 2 refuse, 1 not judged
 int IsShortConsonantRoot(std::string_view word);        // 1 or 0
+// The doubled-final rule on a word ending in a dead consonant: cuts a doubled copy, or answers
+// 2 when the final consonant may not stand there; 0 to go on.
+int ApplyDoubledFinalRule(std::string& word);
+// The noun-form analyser applies the doubled-final rule only while this is 1.
+extern int g_bCheckDoubledFinal;
 
 // Stem category check.
 int CheckStemCategory(const std::string& word, int selector);  // 1 or 2
@@ -95,6 +105,8 @@ int AnalyseStemAndEndings(const std::string& front, std::string& text);         
 int GetPrefixedStemCategory(const std::string& word);                           // category, 10 none
 int LookupIrregularForm(const std::string& word);                               // 1 or 0
 int IsIrregularForm(const std::string& word);                                   // 1 or 0
+// Records, for every doubled faulty form equal to the word, its correct form (kind -1).
+void RecordIrregularCorrections(const std::string& word);
 
 // Spell-check front end (outside the root-word road).
 extern std::vector<std::string> g_apszSuggestions;
@@ -145,3 +157,9 @@ int IsAcceptedWordFormRestoring(std::string& word);
 // Ending classifier: the class (0 no match) with the entry's code; reverses word in place.
 int ClassifyEnding(std::string& word, std::string& code);
 int CheckEndingClass(const std::string& word);  // 1 or 2
+
+// The ending tables shared by the ending-table analysis and the ending-set analysers.
+extern const char* const g_aMainEndings[];
+extern const int g_nMainEndings;
+extern const char* const g_aTailEndings[];
+extern const int g_nTailEndings;

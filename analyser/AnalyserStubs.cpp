@@ -2,11 +2,6 @@
 // (not applicable), predicates 0, judges "not judged" or "right", look-ups "none".
 #include "analyser/AnalyserFunctions.h"
 
-// Ending-table analysis.
-int CWordAnalyser::MatchEndingTables(std::string&) { return kNotApplicable; }
-int CheckEndingStem(std::string&, std::string_view) { return kNotApplicable; }
-int AnalyseBAaEnding(const std::string&) { return kNotApplicable; }
-
 // Ending-set analysers.
 int AnalyseByEndingSets(std::string&) { return kNotApplicable; }
 int MatchEndingSet1(std::string&) { return kNotApplicable; }
@@ -30,22 +25,10 @@ int MatchCREnding(std::string&) { return kNotApplicable; }
 // Vowel-initial ending analyser.
 int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
 
-// Noun-form analyser.
-int AnalyseNounForm(const std::string&, int) { return kNotApplicable; }
-int AnalyseNounEnding(std::string&, int) { return kNotApplicable; }
-
 // Noun-ending checks.
-int CheckAaPEnding(std::string&) { return kNotApplicable; }
-int CheckStemEndingMatch(int, int, std::string&, const std::string&) { return kNotApplicable; }
 int AnalyseAeEnding(const std::string&) { return kNotApplicable; }
 int AnalyseAAeEnding(const std::string&) { return kNotApplicable; }
 int AnalyseEAAeEnding(const std::string&) { return kNotApplicable; }
-int EndsWithAJ(std::string_view) { return 0; }
-int RewriteGGeEnding(std::string&) { return 0; }
-int UndoDoubledEConsonant(std::string&) { return 0; }
-int EndsWithEeOrQe(std::string_view) { return 0; }
-int CheckBareStemFlags(std::string_view) { return 1; }
-int IsShortConsonantRoot(std::string_view) { return 0; }
 
 // Stem category check.
 int CheckStemCategory(const std::string&, int) { return kNotApplicable; }
@@ -68,6 +51,7 @@ int AnalyseStemAndEndings(const std::string&, std::string& text) {
 int GetPrefixedStemCategory(const std::string&) { return 10; }
 int LookupIrregularForm(const std::string&) { return 0; }
 int IsIrregularForm(const std::string&) { return 0; }
+void RecordIrregularCorrections(const std::string&) {}
 
 // Spell-check front end.
 std::vector<std::string> g_apszSuggestions;
@@ -112,7 +96,6 @@ int RecogniseCategory66TableB(const std::string&) { return kNotApplicable; }
 int RecogniseBGEnding(const std::string&, int) { return kNotApplicable; }
 int RecogniseBHKEndings(const std::string&) { return kNotApplicable; }
 int RecogniseGRQEndings(const std::string&) { return kNotApplicable; }
-int CheckStoredStemEnding(const std::string&) { return 0; }
 int RecogniseAQQeEnding(const std::string&) { return kNotApplicable; }
 int RecogniseBAcQaEndings(const std::string&) { return kNotApplicable; }
 int RecogniseTripleEndings(const std::string&) { return kNotApplicable; }

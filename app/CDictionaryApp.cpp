@@ -10,6 +10,8 @@
 #include "platform/System.h"
 #include "resources/DictionaryResources.h"
 #include "tamiltext/Codec.h"
+#include "tamiltext/Tamil99Typing.h"
+#include "tamiltext/TamilTypingLinks.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ bool CDictionaryApp::InitInstance()
     // Control hosting, the 3-D look and the rich-edit library need nothing on this platform.
     BuildGlyphTable();
     BuildFontDecodeTables();
+    // The Tamil 99 key maps exist before any window, so typing works from the first key.
+    BuildTamil99KeyMaps();
     // The start folder: the current folder; left empty when it cannot be read.
     m_szStartDir.clear();
     std::error_code ec;

@@ -1,8 +1,15 @@
-// The windowed program: starts the dictionary application on the Qt backend.
-#include <cstdio>
+// The windowed program: the dictionary application on the Qt backend, in the current folder.
+#include "app/CDictionaryApp.h"
+#include "platform/qt/QtSession.h"
 
-int main()
+#include <QApplication>
+
+int main(int argc, char** argv)
 {
-    std::puts("tamildict: the main window is not built yet");
-    return 0;
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("tamildict"));
+    // The program ends when the main window's modal loop ends, not when a window closes.
+    application.setQuitOnLastWindowClosed(false);
+    platform::qt::DesktopSession session;
+    return RunDictionaryApplication();
 }

@@ -10,6 +10,7 @@
 #include "dictionary/DataFile.h"
 #include "dictionary/HeadwordIndex.h"
 #include "dictionary/TextStore.h"
+#include "platform/RichEditModel.h"
 #include "tools/DictionaryEncoder.h"
 #include "tools/DictionaryEncoderSynthetic.h"
 
@@ -72,6 +73,35 @@ void LoadDictionaryTextIntoStore(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(stored) * state.iterations());
 }
 BENCHMARK(LoadDictionaryTextIntoStore)->Unit(benchmark::kMillisecond);
+
+// The same into a rich-edit model, appended the way the main window appends (select the end, replace).
+class RichEditSink final : public TextStoreSink {
+public:
+    explicit RichEditSink(platform::RichEditModel& model) : m_model(model) {}
+    void AppendText(std::string_view text) override
+    {
+        const int end = m_model.GetTextLength();
+        m_model.SetSel(end, end);
+        m_model.ReplaceSel(text);
+    }
+
+private:
+    platform::RichEditModel& m_model;
+};
+
+void LoadDictionaryTextIntoRichEdit(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    std::size_t stored = 0;
+    for (auto _ : state) {
+        platform::RichEditModel model;
+        RichEditSink sink(model);
+        LoadDictionaryText(sink, {}, folder);
+        stored = static_cast<std::size_t>(model.GetTextLength());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(stored) * state.iterations());
+}
+BENCHMARK(LoadDictionaryTextIntoRichEdit)->Unit(benchmark::kMillisecond);
 
 void LoadHeadwordIndexFile(benchmark::State& state)
 {

@@ -9,6 +9,8 @@
 #include "platform/System.h"
 #include "resources/DictionaryResources.h"
 #include "tamiltext/Codec.h"
+#include "tamiltext/PhoneticTyper.h"
+#include "tamiltext/TamilTypingLinks.h"
 
 using namespace platform;
 
@@ -28,7 +30,6 @@ int g_nClickedHomonym = 0;
 int g_bBrowserDataLoaded = 0;
 int g_bMinimizeRequest = 0;
 Point g_ptDragStart;
-RichEditControl* g_pInputBox = nullptr;
 
 std::string g_strClickedWord;
 std::string g_strRootCandidate;
@@ -166,6 +167,10 @@ bool CDictionaryDlg::OnInitDialog()
                             kEventMaskMouseEvents);
     m_ctlInput.SetBackgroundColor(false, kViewBackground);
     g_pInputBox = &m_ctlInput;
+    // The typing edit reads the typing flag and the keyboard setting through these links.
+    g_pbTamilTyping = &g_bTamilTyping;
+    g_pnTamil99Keyboard = &g_settings.m_bTamil99Keyboard;
+    g_pnRomanizedKeyboard = &g_settings.m_bRomanizedKeyboard;
     // 7, 8.
     LoadSettings();
     if (g_settings.m_bFontsInstalled == 0)
@@ -244,6 +249,7 @@ void CDictionaryDlg::ShowMessage(const std::string& text) { platform::MessageBox
 
 void CDictionaryDlg::OnTamil()
 {
+    g_phoneticTyper.Reset();
     g_bTamilTyping = 1;
     m_lstRecentEnglish.ShowWindow(kSwHide);
     g_bTamilInput = 1;

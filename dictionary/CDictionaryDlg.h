@@ -24,6 +24,7 @@
 #include "platform/Dialog.h"
 #include "platform/ListBox.h"
 #include "platform/RichEditControl.h"
+#include "tamiltext/CTamilEdit.h"
 
 // The found-entry table and the results list stay paired: item i of the results list stands for
 // slot i of g_aFoundEntryPos, for every i below g_nFoundEntries. Searches keep it so by calling
@@ -59,8 +60,7 @@ extern std::string g_strRootCandidate;
 extern std::string g_strSearchText;
 extern std::string g_strParenResult;  // first results item met with a "(", kept whole
 
-// The input box's window (read by the keyboard pictures).
-extern platform::RichEditControl* g_pInputBox;
+// The input box's window, g_pInputBox, is the typing layer's (tamiltext/TamilTypingLinks.h).
 
 // The byte that stands for the default hand-over word (letter code '@a').
 inline constexpr unsigned char kDefaultBrowserWordByte = 0xDC;
@@ -101,8 +101,8 @@ inline constexpr int IDD_MAIN_WINDOW = 190;
 class EntryRenderer;
 class CProgressDlg;
 
-// The input box's control class (becomes the Tamil-typing edit when it lands).
-using InputBoxControl = platform::RichEditControl;
+// The input box's control class: the Tamil-typing edit.
+using InputBoxControl = CTamilEdit;
 
 class CDictionaryDlg : public platform::Dialog {
 public:

@@ -26,8 +26,11 @@ int CDictionaryDlg::SearchTamil(std::string key)
     const std::string unpadded = key;
     std::string working = m_strHeadwordIndex;
     const bool rootWord = g_settings.m_bRootWord != 0;
-    if (g_settings.m_bWholeWord || rootWord)
+    if (g_settings.m_bWholeWord || rootWord) {
         key = " " + key + " ";
+        // The first headword has no blank before it; without one it could never match a padded key.
+        working.insert(working.begin(), ' ');
+    }
 
     const bool withProgress = g_settings.m_bPartialWord && !g_bVariantSearch;
     std::unique_ptr<CProgressDlg> progress;

@@ -13,8 +13,9 @@
 
 namespace platform {
 
-// A picture's description. Its look is ours: the backend draws a panel of `face` colour with the
-// caption of the interface language in `ink` colour; a pressed picture is drawn sunken.
+// A picture's description. Its look is ours: the backend draws a panel of `face` colour with its
+// Tamil caption (when it has one, else the English one) in `ink` colour; a pressed picture is drawn
+// sunken; an empty caption gives a plain panel.
 struct Picture {
     Picture() = default;
     Picture(std::string name_, Size size_, std::string caption_, std::string tamilCaption_ = {})

@@ -59,7 +59,13 @@ void RichEditModel::SetSelectionInternal(int anchor, int active) {
     if (anchor != anchor_ || active != active_) insertionFormat_ = -1;
     anchor_ = anchor;
     active_ = active;
-    scrollToCaret_ = true;
+    RequestScrollToCaret();
+}
+
+void RichEditModel::RequestScrollToCaret() {
+    // Like a control whose selection is hidden while it has no focus, a programmatic change scrolls
+    // only a focused control; the user's own input always brings the caret into view.
+    if (focused_ || userInput_) scrollToCaret_ = true;
 }
 
 CharRange RichEditModel::GetSel() const { return {std::min(anchor_, active_), std::max(anchor_, active_)}; }
@@ -85,7 +91,7 @@ bool RichEditModel::ReplaceRange(int start, int end, std::string_view text, int 
     const int caret = start + static_cast<int>(text.size());
     anchor_ = active_ = caret;
     insertionFormat_ = -1;
-    scrollToCaret_ = true;
+    RequestScrollToCaret();
     return true;
 }
 
@@ -249,16 +255,19 @@ std::vector<int> RichEditModel::GetLineCharX(int line) const {
 
 void RichEditModel::SetViewHeight(int pixels) {
     viewHeight_ = std::max(pixels, 0);
-    scrollToCaret_ = true;
 }
+
+void RichEditModel::SetFocused(bool focused) { focused_ = focused; }
+
+bool RichEditModel::IsFocused() const { return focused_; }
 
 int RichEditModel::GetViewHeight() const { return viewHeight_; }
 
 void RichEditModel::ResolveScroll() const {
-    if (!scrollToCaret_) return;
-    scrollToCaret_ = false;
     const int count = layout_->LineCount();
     topLine_ = std::clamp(topLine_, 0, count - 1);
+    if (!scrollToCaret_) return;
+    scrollToCaret_ = false;
     if (viewHeight_ <= 0) return;
     const int caretLine = layout_->LineFromChar(active_);
     if (caretLine < topLine_) {
@@ -322,7 +331,25 @@ void RichEditModel::SetChangeHandler(std::function<void()> handler) { onChange_ 
 
 // ---- Default handling of input --------------------------------------------------------------
 
+namespace {
+
+// Marks the model as handling the user's input for the guard's lifetime.
+class UserInput {
+public:
+    explicit UserInput(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~UserInput() { flag_ = old_; }
+    UserInput(const UserInput&) = delete;
+    UserInput& operator=(const UserInput&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+} // namespace
+
 bool RichEditModel::DefaultChar(unsigned ch) {
+    UserInput input(userInput_);
     if (ch < 32 || ch > 255 || readOnly_) return false;
     const CharRange sel = GetSel();
     if (limit_ > 0 && doc_->Length() - (sel.max - sel.min) + 1 > limit_) return false;
@@ -355,6 +382,7 @@ void RichEditModel::MoveCaret(int pos, bool extend) {
 int RichEditModel::LineEndForCaret(int line) const { return layout_->CharAtX(line, INT_MAX / 2); }
 
 bool RichEditModel::DefaultKeyDown(int key, unsigned modifiers) {
+    UserInput input(userInput_);
     const bool shift = (modifiers & kModShift) != 0;
     const bool control = (modifiers & kModControl) != 0;
     const CharRange sel = GetSel();
@@ -395,21 +423,25 @@ bool RichEditModel::DefaultKeyDown(int key, unsigned modifiers) {
 }
 
 void RichEditModel::DefaultLButtonDown(Point point, unsigned modifiers) {
+    UserInput input(userInput_);
     MoveCaret(CharFromPos(point), (modifiers & kModShift) != 0);
     dragging_ = true;
 }
 
 void RichEditModel::DefaultMouseMove(Point point, bool buttonDown) {
+    UserInput input(userInput_);
     if (dragging_ && buttonDown) MoveCaret(CharFromPos(point), true);
     if (!buttonDown) dragging_ = false;
 }
 
 void RichEditModel::DefaultLButtonUp(Point point) {
+    UserInput input(userInput_);
     if (dragging_) MoveCaret(CharFromPos(point), true);
     dragging_ = false;
 }
 
 void RichEditModel::DefaultLButtonDblClk(Point point) {
+    UserInput input(userInput_);
     dragging_ = false;
     const int len = doc_->Length();
     const std::string_view text = doc_->Text();

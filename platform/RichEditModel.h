@@ -142,6 +142,10 @@ public:
     // ---- View ----------------------------------------------------------------------------------
     void SetViewHeight(int pixels);
     int GetViewHeight() const;
+    // Whether the control has the keyboard focus: only then does a programmatic selection change
+    // or replacement scroll the caret into view (typed input always does).
+    void SetFocused(bool focused);
+    bool IsFocused() const;
     int GetFirstVisibleLine() const;
     // Scrolls by lines (negative: up), clamped to the text.
     void LineScroll(int lines);
@@ -189,6 +193,7 @@ private:
     int InsertionFormatId() const;
     // Scrolls so that the caret's line is in view, when a selection change asked for it.
     void ResolveScroll() const;
+    void RequestScrollToCaret();
     int ClampPos(int pos) const;
     bool DeleteForKey(bool backward);
     void MoveCaret(int pos, bool extend);
@@ -213,6 +218,8 @@ private:
     bool caretHidden_ = false;
     std::function<void()> onChange_;
     mutable bool scrollToCaret_ = false;
+    bool focused_ = false;
+    bool userInput_ = false;
 };
 
 } // namespace platform

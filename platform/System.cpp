@@ -138,6 +138,10 @@ void System::Dispatch(const Message& msg)
         target->m_minimized = false;
         target->m_visible = true;
         TopLevelStateChanged(*target);
+    } else if (msg.kind == Msg::Size && target == target->TopLevel() && msg.sizeKind == SizeKind::Minimized) {
+        if (target->m_minimized)
+            return;   // already known
+        target->m_minimized = true;
     }
     target->WindowProc(routed);
 }

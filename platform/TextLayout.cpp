@@ -21,8 +21,8 @@ int ToPixels(long long milliTwips) {
                                             : -((-milliTwips + kMilliTwipsPerPixel - 1) / kMilliTwipsPerPixel));
 }
 
-int CeilPixels(long long milliTwips) {
-    return milliTwips <= 0 ? 0 : static_cast<int>((milliTwips + kMilliTwipsPerPixel - 1) / kMilliTwipsPerPixel);
+int RoundPixels(long long milliTwips) {
+    return milliTwips <= 0 ? 0 : static_cast<int>((milliTwips + kMilliTwipsPerPixel / 2) / kMilliTwipsPerPixel);
 }
 
 } // namespace
@@ -31,6 +31,7 @@ TextLayout::TextLayout(const RichEditDocument& doc) : doc_(doc), measurer_(&Comm
 
 void TextLayout::SetMeasurer(const TextMeasurer* measurer) {
     measurer_ = measurer ? measurer : &CommittedFaceMeasurer();
+    metricsById_.clear();
     built_ = false;
 }
 
@@ -54,7 +55,10 @@ void TextLayout::SetAlign(Align align) {
 }
 
 const FaceMetrics& TextLayout::MetricsOf(int formatId) const {
-    return measurer_->Metrics(doc_.Formats().Char(formatId));
+    const std::size_t id = static_cast<std::size_t>(formatId);
+    if (id >= metricsById_.size()) metricsById_.resize(id + 1, nullptr);
+    if (!metricsById_[id]) metricsById_[id] = &measurer_->Metrics(doc_.Formats().Char(formatId));
+    return *metricsById_[id];
 }
 
 void TextLayout::Build() const {
@@ -108,7 +112,9 @@ void TextLayout::TextChanged(int start, int removed, int inserted) {
 void TextLayout::FormatChanged(int start, int end) {
     if (!built_ || start > end) return;
     const std::size_t i0 = ParaAt(start);
-    const std::size_t i1 = ParaAt(std::max(start, end - 1));
+    std::size_t i1 = ParaAt(std::max(start, end - 1));
+    // An empty last line is as high as the LF before it.
+    if (i1 + 2 == paras_.size() && paras_.back().length == 0) ++i1;
     for (std::size_t i = i0; i <= i1; ++i) paras_[i].valid = false;
     prefixValid_ = std::min(prefixValid_, i0);
 }
@@ -207,7 +213,7 @@ void TextLayout::LayOut(Para& para) const {
         long long ascent = 0, descent = 0, lineWidth = 0;
         auto measure = [&](int formatId) {
             const CharFormat& f = doc_.Formats().Char(formatId);
-            const FaceMetrics& m = measurer_->Metrics(f);
+            const FaceMetrics& m = MetricsOf(formatId);
             ascent = std::max(ascent, static_cast<long long>(m.ascent) * f.height + 1000LL * f.offset);
             descent = std::max(descent, static_cast<long long>(m.descent) * f.height - 1000LL * f.offset);
         };
@@ -235,8 +241,9 @@ void TextLayout::LayOut(Para& para) const {
             line.left += align_ == Align::Right ? room : room / 2;
         }
         line.top = top;
-        line.baseline = CeilPixels(ascent);
-        line.height = line.baseline + CeilPixels(descent);
+        // Rounded as a whole, so that a page of 26 lines is no taller than its lines together.
+        line.baseline = RoundPixels(ascent);
+        line.height = std::max(RoundPixels(ascent + descent), line.baseline + 1);
         top += line.height;
         para.lines.push_back(line);
     }

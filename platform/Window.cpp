@@ -283,6 +283,16 @@ void Window::Invalidate(bool)
     System::Get().InvalidateTopLevel(*TopLevel());
 }
 
+void Window::SendPaint()
+{
+    if (!Exists())
+        return;
+    Message msg;
+    msg.kind = Msg::Paint;
+    msg.target = m_handle;
+    WindowProc(msg);
+}
+
 bool Window::LockWindowUpdate() { return Exists() && System::Get().LockWindowUpdate(*this); }
 
 void Window::UnlockWindowUpdate() { System::Get().UnlockWindowUpdate(); }

@@ -68,6 +68,9 @@ public:
     bool LockWindowUpdate();
     void UnlockWindowUpdate();
     const std::vector<DrawOp>& DisplayList() const { return m_displayList; }
+    // Runs the window's paint handler at once (the backend does when it draws the window); the
+    // display list then holds what the handler drew.
+    void SendPaint();
     virtual void SetFont(const Font& font, bool redraw = true);
     const Font& GetFont() const { return m_font; }
     bool HasFont() const { return m_hasFont; }

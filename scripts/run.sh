@@ -10,5 +10,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
   echo "run: no display found. Start it under a virtual display with: xvfb-run -a $0" >&2
   exit 1
 fi
+# The data folder is built with the program; without it the program starts and reports the missing files.
+mkdir -p "$build/data"
 cd "$build/data"
 exec "$build/platform/qt/tamildict" "$@"

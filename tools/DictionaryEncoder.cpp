@@ -46,9 +46,13 @@ std::string_view HeadOf(std::string_view markup)
 std::string Describe(const SourceEntry& entry, std::string_view what)
 {
     std::string msg = entry.strLabel.empty() ? std::string("entry") : entry.strLabel;
-    msg += ": entry \"";
-    msg += Printable(HeadOf(entry.strMarkup).substr(0, 60));
-    msg += "\": ";
+    if (entry.strMarkup.empty() || entry.strMarkup[0] != '#') {
+        msg += ": text before the first entry: ";
+    } else {
+        msg += ": entry \"";
+        msg += Printable(HeadOf(entry.strMarkup).substr(0, 60));
+        msg += "\": ";
+    }
     msg += what;
     return msg;
 }

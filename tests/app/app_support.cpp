@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "app/CDictionaryApp.h"
@@ -17,6 +18,8 @@ ScopedFolder::ScopedFolder(const std::string& name)
     fs::remove_all(m_path);
     fs::create_directories(m_path);
     fs::current_path(m_path);
+    // The font installation copies into the user's font folder: keep it inside the test's folder.
+    setenv("XDG_DATA_HOME", (m_path / "xdg").c_str(), 1);
 }
 
 ScopedFolder::~ScopedFolder()

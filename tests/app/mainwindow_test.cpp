@@ -324,3 +324,97 @@ TEST_F(MainWindowTest, BusySearchIgnoresSearchAndClearButEnglishActs)
         },
     });
 }
+
+TEST_F(MainWindowTest, SoundAlikeRoadSaysSoAndListsTheVariantsEntries)
+{
+    Store s;
+    s.Add(Tab(kX), "#" + Tab(kX) + "/$ x\n");
+    s.Add(Tab("LaLa"), "#" + Tab("LaLa") + "/$ sound alike\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam("QaLa"));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_EQ(Modal(), &g_dlgSimilarWords);
+            driver.Key(platform::kKeyEscape);
+        },
+        [&] {
+            EXPECT_EQ(Modal(), &g_dlgMain);
+            EXPECT_EQ(ResultItems(), std::vector<std::string>{Tam("LaLa")});
+            ASSERT_EQ(g_nFoundEntries, 1);
+            EXPECT_NE(EntryOfItem(0).find("sound alike"), std::string::npos);
+            EXPECT_NE(MeaningText().find("sound alike"), std::string::npos);
+            EXPECT_EQ(g_dlgMain.m_ctlCount.GetWindowText(), "1 Matches Returned");
+        },
+    });
+}
+
+TEST_F(MainWindowTest, ExtendedSearchWithoutFullTextHitsFinishesTheHeadwordResults)
+{
+    folder.Write("File90.txt", "1 0 0 0 0 0 0 1");  // Whole: the full-text search finds whole words only
+    Store s;
+    s.Add(Tab(kY), "#" + Tab(kY) + "/$ y only\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            // The store holds Y only inside its head, where the whole-word scan refuses it ("#" and
+            // "/" are no Tamil glyphs, but the head is its own word only with the key in it).
+            g_dlgMain.m_ctlInput.SetWindowText(Tam(kY));
+            driver.Click(g_dlgMain, IDC_EXTENDEDSEARCH);
+        },
+        [&] {
+            // Listed in TAM font text, with the count and the entry, as after a headword search.
+            EXPECT_EQ(ResultItems(), std::vector<std::string>{Tam(kY)});
+            EXPECT_NE(MeaningText().find("y only"), std::string::npos);
+            EXPECT_FALSE(g_dlgMain.m_ctlCount.GetWindowText().empty());
+        },
+    });
+}
+
+TEST_F(MainWindowTest, WholeOptionShowsTheExactHeadwordAtOnce)
+{
+    folder.Write("File90.txt", "1 0 0 0 0 0 0 1");
+    Store s;
+    s.Add(Tab(kW), "#" + Tab(kW) + "/~2$ second w\n");
+    s.Add(Tab(kW), "#" + Tab(kW) + "/~1$ first w\n");
+    s.Add(Tab(kW) + Tab(kX), "#" + Tab(kW) + Tab(kX) + "/$ longer\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam(kW));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            // The index holds the homonyms under their head. The padded key matches both (not the
+            // longer head); W1 compares equal without its "1" and is shown at once, W2 is not.
+            const std::vector<std::string> expected = {Tam(kW) + "1", Tam(kW) + "2"};
+            EXPECT_EQ(ResultItems(), expected);
+            EXPECT_NE(MeaningText().find("first w"), std::string::npos);
+            EXPECT_NE(EntryOfItem(1).find("second w"), std::string::npos);
+            EXPECT_EQ(g_nFullTextHits, 0);  // the headword road ended the search
+        },
+    });
+}
+
+TEST_F(MainWindowTest, TypedRomanisedWordAndEnterSearch)
+{
+    Store s;
+    s.Add(Tab("AaVa"), "#" + Tab("AaVa") + "/$ typed word\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetFocus();
+            driver.Type("kasa");  // romanised keys (no settings file: the romanised scheme)
+        },
+        [&] {
+            EXPECT_EQ(FontTextToCodes(g_dlgMain.InputText()), "AaVa");
+            driver.Key(platform::kKeyReturn);
+        },
+        [&] {
+            EXPECT_EQ(ResultItems(), std::vector<std::string>{Tam("AaVa")});
+            EXPECT_NE(MeaningText().find("typed word"), std::string::npos);
+        },
+    });
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Keys.h"
 #include "platform/RichEditModel.h"
 #include "platform/TextLayoutMeasurer.h"
 
@@ -142,13 +143,26 @@ TEST_F(BoxModel, RaisedTextMakesTheLineTaller) {
     EXPECT_EQ(m.GetLineBox(2).top, 23);
 }
 
+TEST_F(BoxModel, EmptyLastLineFollowsTheFormatBeforeIt) {
+    m.SetText("ab\n");
+    EXPECT_EQ(m.GetLineBox(1).height, 10);
+    CharFormat big;
+    big.mask = kCharMaskSize;
+    big.height = 300;
+    m.SetSel(0, 3);
+    m.SetSelectionCharFormat(big);
+    EXPECT_EQ(m.GetLineBox(1).height, 20) << "the line after the LF takes the LF's height";
+}
+
 TEST_F(BoxModel, FirstVisibleLineFollowsTheCaretAndScrolls) {
     m.SetWrapWidth(100);
     m.SetViewHeight(30);
     std::string text;
     for (int i = 0; i < 10; ++i) text += "line\n";
     m.SetText(text);  // 11 lines
-    EXPECT_EQ(m.GetFirstVisibleLine(), 0);
+    m.SetSel(m.GetTextLength(), m.GetTextLength());
+    EXPECT_EQ(m.GetFirstVisibleLine(), 0) << "a control without the focus does not scroll to the caret";
+    m.SetFocused(true);
     m.SetSel(m.GetTextLength(), m.GetTextLength());
     EXPECT_EQ(m.GetFirstVisibleLine(), 8) << "the caret's line is the last one in view";
     EXPECT_EQ(m.PosFromChar(m.GetTextLength()).y, 20);
@@ -161,6 +175,16 @@ TEST_F(BoxModel, FirstVisibleLineFollowsTheCaretAndScrolls) {
     EXPECT_EQ(m.GetFirstVisibleLine(), 10);
     m.SetSel(7, 7);
     EXPECT_EQ(m.GetFirstVisibleLine(), 1) << "a caret above the view scrolls up to it";
+    m.SetFocused(false);
+    m.DefaultKeyDown(kKeyDown, kModNone);
+    m.DefaultKeyDown(kKeyDown, kModNone);
+    m.DefaultKeyDown(kKeyDown, kModNone);
+    EXPECT_EQ(m.GetFirstVisibleLine(), 2) << "keys always bring the caret into view";
+    m.DefaultKeyDown(kKeyNext, kModNone);
+    EXPECT_EQ(m.LineFromChar(-1), 7);
+    EXPECT_EQ(m.GetFirstVisibleLine(), 5) << "page down moves view and caret by a view of lines";
+    m.SetText("one line");
+    EXPECT_EQ(m.GetFirstVisibleLine(), 0) << "a shorter text brings the view back";
 }
 
 TEST_F(BoxModel, AlignmentShiftsTheLines) {
@@ -236,6 +260,7 @@ TEST(TextLayoutIncremental, MatchesAFreshLayoutAfterRandomEdits) {
         for (int l = 0; l < a.GetLineCount(); ++l) {
             ASSERT_EQ(a.LineIndex(l), b.LineIndex(l)) << "step " << step << " line " << l;
             ASSERT_EQ(a.GetLineBox(l).top, b.GetLineBox(l).top) << "step " << step << " line " << l;
+            ASSERT_EQ(a.GetLineBox(l).height, b.GetLineBox(l).height) << "step " << step << " line " << l;
         }
     }
 }

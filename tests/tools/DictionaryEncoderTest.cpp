@@ -101,6 +101,23 @@ TEST(DictionaryEncoder, SplitsEntriesByLetterRowInStoreOrder)
     EXPECT_TRUE(dictbuild::VerifyEncodedDictionary(dict, error)) << error;
 }
 
+TEST(DictionaryEncoder, TextBeforeTheFirstEntryOpensTheStore)
+{
+    // It goes to the file read first; its "/" empties the remembered head there.
+    const std::string store = "nop/ x\n#\xDC\xE8/a#\xDC\xE8\xE9/b";
+    EncodedDictionary dict;
+    std::string error;
+    EXPECT_FALSE(dictbuild::EncodeTextStore("note", "s", dict, error));
+    EXPECT_EQ(error, "s:1: text before the first entry: raw letter 'e' in a Tamil run (it stands for a glyph cluster there)");
+    ASSERT_TRUE(dictbuild::EncodeTextStore(store, "s", dict, error)) << error;
+    EXPECT_EQ(dict.strTextStore, store);
+    EXPECT_EQ(dict.strHeadwordIndex, " \xDC\xE8 7 \xDC\xE8\xE9 12 ");
+    EXPECT_TRUE(dictbuild::VerifyEncodedDictionary(dict, error)) << error;
+
+    EXPECT_FALSE(dictbuild::EncodeDictionary({{"#\xDC/", "a:1"}, {"no hash", "a:2"}}, dict, error));
+    EXPECT_NE(error.find("a:2: text before the first entry: does not begin with \"#\""), std::string::npos) << error;
+}
+
 // Every byte pair the encoder may emit scrambles to something text-mode reading leaves alone.
 TEST(ScrambleTable, NoEmittablePairBecomesCrLfOrEndOfFile)
 {

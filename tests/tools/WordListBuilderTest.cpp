@@ -139,6 +139,7 @@ TEST_F(SampleLexicon, FindRootsOnTheSampleWords) {
         {"மர", {"மரம்"}},               // a noun with its final consonant re-appended
         {"அவ", {"அவன்"}},               // "ன்" re-appended: a person noun
         {"உண்", {"உண்மை"}},             // "மை" re-appended: a quality noun
+        {"மரமாக", {"மரம்"}},            // a noun + "ஆக"
         {"கட", {}},
     };
     for (const Row& r : rows) {

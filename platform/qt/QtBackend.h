@@ -1,0 +1,69 @@
+// The Qt backend: one widget per top-level window, painting the headless models and turning Qt input
+// into messages on the platform queue; modal loops wait on Qt until the queue has a message.
+#pragma once
+
+#include "platform/System.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QEventLoop;
+
+namespace platform::qt {
+
+class QtBackend;
+
+// A top-level window on screen.
+class WindowWidget final : public QWidget {
+    Q_OBJECT
+public:
+    WindowWidget(QtBackend& backend, WindowHandle handle);
+    WindowHandle Handle() const { return m_handle; }
+    void Forget() { m_handle = 0; }
+    void Sync();   // place, size, title, flags and visibility from the model
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
+    bool focusNextPrevChild(bool) override { return false; }   // Tab is a dialog key of ours
+
+private:
+    Window* Model() const;
+    void PostMouse(Msg kind, QMouseEvent* event);
+    bool ScrollBarClick(QPoint point);
+    QtBackend& m_backend;
+    WindowHandle m_handle;
+    bool m_framed = false;
+    bool m_flagsSet = false;
+};
+
+class QtBackend final : public Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    bool WaitForInput(std::int64_t deadlineMs) override;
+    void TopLevelCreated(Window& window) override;
+    void TopLevelDestroyed(Window& window) override;
+    void Invalidate(Window& topLevel) override;
+    void StateChanged(Window& topLevel) override;
+
+    // A message was posted from Qt input: the waiting modal loop goes on.
+    void Wake();
+    WindowWidget* WidgetOf(WindowHandle handle) const;
+
+private:
+    std::map<WindowHandle, WindowWidget*> m_widgets;
+    QEventLoop* m_loop = nullptr;
+};
+
+} // namespace platform::qt

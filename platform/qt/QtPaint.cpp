@@ -1,0 +1,307 @@
+// Drawing of pictures, buttons, lists, progress bars, help panes and rich edits line by line.
+#include "platform/qt/QtPaint.h"
+
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/ListBox.h"
+#include "platform/RichEditControl.h"
+#include "platform/System.h"
+#include "platform/qt/QtFaces.h"
+
+#include <QFontMetrics>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+namespace {
+
+QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// A caption that fits the rectangle: the largest pixel size up to 60% of its height.
+void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, const QString& family, QColor ink)
+{
+    if (text.isEmpty() || rect.width() <= 2 || rect.height() <= 2)
+        return;
+    int size = std::max(6, rect.height() * 6 / 10);
+    QFont font(family);
+    font.setBold(true);
+    for (; size > 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= rect.width() - 4)
+            break;
+    }
+    font.setPixelSize(size);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+void DrawScrollBar(QPainter& painter, const QRect& control, int first, int count)
+{
+    const QRect bar(control.right() - kScrollBarWidth + 1, control.top(), kScrollBarWidth, control.height());
+    painter.fillRect(bar, QColor(230, 230, 230));
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    if (count <= 1)
+        return;
+    const int thumbHeight = std::max(10, bar.height() / std::max(1, count / 4 + 1));
+    const int travel = bar.height() - thumbHeight;
+    const int y = bar.top() + travel * std::clamp(first, 0, count - 1) / std::max(1, count - 1);
+    painter.fillRect(QRect(bar.left() + 2, y, bar.width() - 4, thumbHeight), QColor(150, 150, 150));
+}
+
+void PaintRichEdit(QPainter& painter, RichEditControl& edit, const QRect& rect)
+{
+    const RichEditModel& model = edit.Model();
+    painter.fillRect(rect, ToQColor(model.GetBackgroundColor()));
+    if (edit.Styles() & kBorder) {
+        painter.setPen(QColor(120, 120, 120));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    const Rect format = edit.GetRect();
+    const QPoint origin(rect.left() + format.left, rect.top() + format.top);
+    painter.save();
+    painter.setClipRect(rect);
+    const std::string_view text = model.GetText();
+    const CharRange sel = model.GetSel();
+    const bool focused = edit.HasFocus();
+    const int lines = model.GetLineCount();
+    for (int line = model.GetFirstVisibleLine(); line < lines; ++line) {
+        const LineBox box = model.GetLineBox(line);
+        if (box.top > rect.height())
+            break;
+        const std::vector<int> xs = model.GetLineCharX(line);
+        int pos = box.start;
+        while (pos < box.end) {
+            if (text[static_cast<std::size_t>(pos)] == '\n')
+                break;
+            // A run: characters of one format on this line.
+            const CharFormat format = model.CharFormatAt(pos);
+            int end = pos + 1;
+            while (end < box.end && text[static_cast<std::size_t>(end)] != '\n' && model.CharFormatAt(end) == format)
+                ++end;
+            const FaceChoice face = ChooseFace(format.faceName);
+            const int pixels = std::max(6, format.height / 15);
+            painter.setFont(MakeFont(face, pixels, format.effects & kCharEffectBold, format.effects & kCharEffectItalic));
+            const int raise = format.offset / 15;
+            const std::string_view run = text.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(end - pos));
+            for (const TextPiece& piece : SplitFontText(run, face)) {
+                const int first = pos + static_cast<int>(piece.start);
+                const int last = first + static_cast<int>(piece.length);
+                const int x0 = xs[static_cast<std::size_t>(std::clamp(first - box.start, 0, static_cast<int>(xs.size()) - 1))];
+                const int x1 = xs[static_cast<std::size_t>(std::clamp(last - box.start, 0, static_cast<int>(xs.size()) - 1))];
+                const bool selected = focused && first >= sel.min && first < sel.max;
+                QColor ink = ToQColor(format.color);
+                if (selected) {
+                    painter.fillRect(QRect(origin.x() + x0, origin.y() + box.top, std::max(1, x1 - x0), box.height),
+                                     QColor(0, 0, 128));
+                    ink = Qt::white;
+                }
+                painter.setPen(ink);
+                painter.drawText(QPoint(origin.x() + x0, origin.y() + box.top + box.baseline - raise), piece.text);
+            }
+            pos = end;
+        }
+    }
+    if (focused && !model.IsCaretHidden() && edit.IsCaretShown() && sel.min == sel.max && !model.IsReadOnly()) {
+        const Point caret = model.GetCaretPos();
+        const LineBox box = model.GetLineBox(model.LineFromChar(model.GetCaret()));
+        painter.fillRect(QRect(origin.x() + caret.x, origin.y() + caret.y, 1, std::max(box.height, 10)), Qt::black);
+    }
+    painter.restore();
+    if (edit.Styles() & kVScroll)
+        DrawScrollBar(painter, rect, model.GetFirstVisibleLine(), lines);
+}
+
+void PaintListBox(QPainter& painter, ListBox& list, const QRect& rect)
+{
+    const CtlColorRequest colors = list.QueryColors(CtlColorKind::ListBox);
+    const QColor background = colors.hasBrush ? ToQColor(colors.brush) : QColor(Qt::white);
+    painter.fillRect(rect, background);
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    const FaceChoice face = ChooseFace(list.HasFont() ? list.GetFont().face : std::string("MS Sans Serif"));
+    const int itemHeight = list.GetItemHeight();
+    painter.setFont(MakeFont(face, std::max(8, itemHeight - 4), list.GetFont().weight >= 600, false));
+    painter.save();
+    painter.setClipRect(rect.adjusted(1, 1, -1, -1));
+    for (int i = list.GetTopIndex(), row = 0; i < list.GetCount(); ++i, ++row) {
+        const QRect item(rect.left() + 2, rect.top() + row * itemHeight, rect.width() - 4, itemHeight);
+        if (item.top() > rect.bottom())
+            break;
+        QColor ink = colors.hasTextColor ? ToQColor(colors.textColor) : QColor(Qt::black);
+        if (i == list.GetCurSel()) {
+            painter.fillRect(item, QColor(0, 0, 128));
+            ink = Qt::white;
+        } else if (colors.hasTextBackground) {
+            painter.fillRect(item, ToQColor(colors.textBackground));
+        }
+        painter.setPen(ink);
+        painter.drawText(item.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                         FontTextToQString(list.Items()[static_cast<std::size_t>(i)], face));
+    }
+    painter.restore();
+}
+
+void PaintHelpPane(QPainter& painter, HelpPane& pane, const QRect& rect)
+{
+    painter.fillRect(rect, QColor(255, 251, 240));
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    const QString text = QString::fromUtf8(pane.Text().c_str());
+    painter.save();
+    painter.setClipRect(rect.adjusted(1, 1, -1, -1));
+    QFont body(TamilFamily());
+    body.setPixelSize(13);
+    QFont heading = body;
+    heading.setBold(true);
+    heading.setPixelSize(15);
+    int y = rect.top() + 6 - pane.FirstVisibleLine() * 18;
+    const int width = rect.width() - 12 - kScrollBarWidth;
+    for (const QString& paragraph : text.split(QChar('\n'))) {
+        const bool isHeading = paragraph.startsWith(QStringLiteral("# "));
+        const QString shown = isHeading ? paragraph.mid(2) : paragraph;
+        painter.setFont(isHeading ? heading : body);
+        painter.setPen(isHeading ? QColor(102, 0, 204) : QColor(Qt::black));
+        const QRect bounds = painter.boundingRect(QRect(rect.left() + 6, y, width, 10000), Qt::TextWordWrap, shown);
+        painter.drawText(QRect(rect.left() + 6, y, width, bounds.height()), Qt::TextWordWrap, shown);
+        y += std::max(bounds.height(), 8) + 4;
+    }
+    painter.restore();
+    DrawScrollBar(painter, rect, pane.FirstVisibleLine(), std::max(1, (y - rect.top()) / 18 + pane.FirstVisibleLine()));
+}
+
+void PaintControl(QPainter& painter, Window& control)
+{
+    const Rect r = control.GetRectInParent();
+    const QRect rect = ToQRect(r);
+    if (auto* edit = dynamic_cast<RichEditControl*>(&control)) {
+        PaintRichEdit(painter, *edit, rect);
+    } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
+        PaintListBox(painter, *list, rect);
+    } else if (auto* bitmap = dynamic_cast<BitmapButton*>(&control)) {
+        DrawPicture(painter, bitmap->CurrentPicture(), rect, bitmap->IsPressed() && !bitmap->DownPicture());
+    } else if (auto* radio = dynamic_cast<BitmapRadio*>(&control)) {
+        const int box = std::min(rect.height(), 12);
+        const QRect mark(rect.left(), rect.top() + (rect.height() - box) / 2, box, box);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QColor(60, 60, 60));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(mark);
+        if (radio->GetCheck()) {
+            painter.setBrush(QColor(102, 0, 204));
+            painter.drawEllipse(mark.adjusted(3, 3, -3, -3));
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        DrawPicture(painter, Resources::Get().FindPicture(radio->GetBitmap()),
+                    rect.adjusted(box + 3, 0, 0, 0));
+    } else if (auto* button = dynamic_cast<Button*>(&control)) {
+        painter.fillRect(rect, button->IsPressed() ? QColor(200, 200, 200) : QColor(230, 230, 230));
+        painter.setPen(QColor(90, 90, 90));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        DrawFittedText(painter, rect, QString::fromLatin1(button->GetWindowText().c_str()), LatinFamily(), Qt::black);
+    } else if (auto* picture = dynamic_cast<StaticPicture*>(&control)) {
+        DrawPicture(painter, picture->GetPicture(), rect);
+    } else if (auto* bar = dynamic_cast<ProgressBar*>(&control)) {
+        int lower = 0, upper = 100;
+        bar->GetRange(lower, upper);
+        painter.fillRect(rect, Qt::white);
+        const int span = std::max(1, upper - lower);
+        const int filled = (rect.width() - 2) * (bar->GetPos() - lower) / span;
+        painter.fillRect(QRect(rect.left() + 1, rect.top() + 1, std::max(0, filled), rect.height() - 2), QColor(0, 128, 0));
+        painter.setPen(QColor(90, 90, 90));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    } else if (auto* pane = dynamic_cast<HelpPane*>(&control)) {
+        PaintHelpPane(painter, *pane, rect);
+    } else {
+        painter.setFont(MakeFont(ChooseFace("MS Sans Serif"), 12, false, false));
+        painter.setPen(Qt::black);
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromLatin1(control.GetWindowText().c_str()));
+    }
+}
+
+void ReplayDisplayList(QPainter& painter, const std::vector<DrawOp>& ops)
+{
+    for (const DrawOp& op : ops) {
+        switch (op.kind) {
+        case DrawOp::Kind::StretchPicture: {
+            const Resources& res = Resources::Get();
+            const Picture* picture = op.picture.empty() ? res.FindPicture(op.pictureNumber) : res.FindPicture(op.picture);
+            DrawPicture(painter, picture, ToQRect(op.rect));
+            break;
+        }
+        case DrawOp::Kind::FillRect:
+            painter.fillRect(ToQRect(op.rect), ToQColor(op.color));
+            break;
+        case DrawOp::Kind::Text: {
+            const FaceChoice face = ChooseFace(op.font.face);
+            const QFont font = MakeFont(face, std::abs(op.font.height), op.font.weight >= 600, op.font.italic);
+            painter.setFont(font);
+            const QString text = FontTextToQString(op.text, face);
+            const QFontMetrics metrics(font);
+            if (!op.transparent)
+                painter.fillRect(QRect(op.point.x, op.point.y, metrics.horizontalAdvance(text), metrics.height()),
+                                 ToQColor(op.background));
+            painter.setPen(ToQColor(op.color));
+            painter.drawText(QPoint(op.point.x, op.point.y + metrics.ascent()), text);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed)
+{
+    if (!picture || rect.isEmpty())
+        return;
+    const QColor face = ToQColor(picture->face);
+    if (picture->tile) {
+        painter.fillRect(rect, face);
+        painter.fillRect(rect, QBrush(face.darker(112), Qt::Dense7Pattern));
+        return;
+    }
+    const bool down = pressed || picture->pressed;
+    painter.fillRect(rect, down ? face.darker(115) : face);
+    if (rect.width() > 4 && rect.height() > 4) {
+        painter.setPen(down ? face.darker(160) : face.lighter(140));
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(down ? face.lighter(140) : face.darker(160));
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+    }
+    const bool tamil = !picture->tamilCaption.empty();
+    const QString caption = QString::fromUtf8(tamil ? picture->tamilCaption.c_str() : picture->caption.c_str());
+    DrawFittedText(painter, down ? rect.translated(1, 1) : rect, caption, tamil ? TamilFamily() : LatinFamily(),
+                   ToQColor(picture->ink));
+}
+
+void PaintTopLevel(QPainter& painter, Window& topLevel)
+{
+    const QRect client = ToQRect(topLevel.GetClientRect());
+    const CtlColorRequest colors = topLevel.QueryColors(CtlColorKind::Dialog);
+    painter.fillRect(client, colors.hasBrush ? ToQColor(colors.brush) : QColor(236, 233, 216));
+    topLevel.SendPaint();
+    if (!System::Get().FromHandle(topLevel.Handle()))
+        return;
+    ReplayDisplayList(painter, topLevel.DisplayList());
+    const auto& children = topLevel.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Window& control = **it;
+        if (!control.IsVisibleFlag() || !control.Exists())
+            continue;
+        painter.save();
+        painter.setClipRect(ToQRect(control.GetRectInParent()));
+        PaintControl(painter, control);
+        painter.restore();
+    }
+}
+
+} // namespace platform::qt

@@ -1,0 +1,103 @@
+// Ending-table analysis: clitic hosts and their doubling, the tail ending under a main ending,
+// and the "bAa" family.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analyser/AnalyserFunctions.h"
+#include "analyser/RootFinder.h"
+
+namespace {
+
+class EndingTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<std::tuple<std::string, int, int>> entries = {
+            {"AaGa", 2, 1},    // a host that keeps the next consonant single
+            {"IaGa", 2, 0},    // a host that doubles it
+            {"JaLaJ`", 0, 0},  // a noun
+        };
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
+        });
+        g_MainWordTable.Clear();
+        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
+        g_pWordTable = &g_MainWordTable;
+        ClearCorrections();
+        g_bSuggestMode = 1;
+        ResetRunState();
+    }
+    void TearDown() override {
+        g_MainWordTable.Clear();
+        ClearCorrections();
+    }
+};
+
+TEST_F(EndingTables, MainEndingsOnHosts) {
+    struct Row {
+        const char* name;
+        const char* word;
+        int result;
+        const char* endingStem;  // g_szEndingStem when accepted
+        int corrections;
+    };
+    const std::vector<Row> rows = {
+        {"single consonant after a host of category 1", "AaGaGbR`", kAccepted, "AaGa", 0},
+        {"doubled consonant after a host of category 0", "IaGaG`GbR`", kAccepted, "IaGa", 0},
+        {"single after a doubling host", "IaGaGbR`", kFaulty, "", 0},
+        {"doubled after a host of category 1", "AaGaG`GbR`", kFaulty, "", 1},
+        {"vowel-final stem that must double", "KaLaGbR`", kFaulty, "", 0},
+        {"tail ending under a main ending", "AaGaAfEaG`GbR`", kAccepted, "AaGa", 0},
+        {"tail ending alone", "AaGaAfEa", kAccepted, "AaGa", 0},
+        {"no ending of the tables", "KaLaJc", kNotApplicable, "", 0},
+    };
+    for (const Row& r : rows) {
+        ClearCorrections();
+        g_szEndingStem.clear();
+        g_bEndingRecorded = 0;
+        g_szFirstEnding.clear();
+        std::string word = r.word;
+        EXPECT_EQ(g_WordAnalyser.MatchEndingTables(word), r.result) << r.name;
+        if (r.result == kAccepted) {
+            EXPECT_EQ(g_szEndingStem, r.endingStem) << r.name;
+        }
+        EXPECT_EQ(g_nCorrections, r.corrections) << r.name;
+        if (r.result != kAccepted) {
+            EXPECT_EQ(g_bEndingRecorded, 0) << r.name;
+            EXPECT_EQ(g_szFirstEnding, "") << r.name;
+        }
+    }
+}
+
+TEST_F(EndingTables, ShortestEndingNeedsALongerWord) {
+    std::string word = "@b";
+    EXPECT_EQ(g_WordAnalyser.MatchEndingTables(word), kNotApplicable);
+}
+
+TEST_F(EndingTables, BAaFamily) {
+    // A noun + "bAa": the noun is the result; with the "bNaG" infix the longer ending is cut.
+    for (const char* word : {"JaLaJbAa", "JaLaJbNaGbAa"}) {
+        ResetRunState();
+        ResetResultStem();
+        EXPECT_EQ(AnalyseBAaEnding(word), kAccepted) << word;
+        EXPECT_EQ(g_szResultStem, "JaLaJ`") << word;
+        EXPECT_EQ(g_nResultRootKind, 0);
+    }
+    EXPECT_EQ(AnalyseBAaEnding("JaLaJbAb"), kNotApplicable);
+    // The ending record already set: accepted, but no result of its own.
+    ResetResultStem();
+    g_bEndingRecorded = 1;
+    EXPECT_EQ(AnalyseBAaEnding("JaLaJbAa"), kAccepted);
+    EXPECT_EQ(g_szResultStem, kEmptyResult);
+}
+
+TEST_F(EndingTables, FindRootsTakesTheNounOfABAaForm) {
+    EXPECT_EQ(FindRootCandidates("JaLaJbAa"), (std::vector<std::string>{"JaLaJ`"}));
+    // A stale ending record from an earlier analysis does not change the answer.
+    g_bEndingRecorded = 1;
+    EXPECT_EQ(FindRootCandidates("JaLaJbAa"), (std::vector<std::string>{"JaLaJ`"}));
+}
+
+}  // namespace
