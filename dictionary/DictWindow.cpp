@@ -1,23 +1,9 @@
-// Window commands, input box events, previous/next, options and exit of the main window.
+// Window commands, input box events, options and exit of the main window.
 #include "app/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "platform/System.h"
 
 using namespace platform;
-
-// ---- Previous and next entry (stepping through the store comes with its own change) -------------
-
-void CDictionaryDlg::OnPrev()
-{
-    if (g_bBusy)
-        return;
-}
-
-void CDictionaryDlg::OnNext()
-{
-    if (g_bBusy)
-        return;
-}
 
 // ---- Input box and meaning view events -----------------------------------------------------------
 

@@ -8,36 +8,32 @@ std::string DecodeHeadwordIndex(std::string_view plain)
 {
     std::string out;
     out.reserve(plain.size() * 2);
-    std::string word;
+    // The current word is the output since wordStart.
+    std::size_t wordStart = 0;
     std::string remembered;
     auto take = [&](std::size_t n) {
         if (n < remembered.size())
             remembered.resize(n); // the cut is kept for a second reference in the same word
         out.append(remembered);
-        word.append(remembered);
     };
     for (const char ch : plain) {
         const auto c = static_cast<unsigned char>(ch);
         if (c >= 128 || (c >= '0' && c <= '9')) {
             out.push_back(ch);
-            word.push_back(ch);
         } else if (c >= '!' && c <= '&') {
             take(c - 33u);
         } else if (c >= '<' && c <= '?') {
             take(c - 54u);
         } else if (const int cluster = GlyphClusterOfLetter(c); cluster >= 0) {
-            const char* bytes = reinterpret_cast<const char*>(g_aGlyphClusters[cluster]);
-            out.append(bytes, 3);
-            word.append(bytes, 3);
+            out.append(reinterpret_cast<const char*>(g_aGlyphClusters[cluster]), 3);
         } else if (c == ' ') {
-            out.push_back(' ');
             // Positions are never remembered.
-            if (word.empty() || word[0] < '0' || word[0] > '9')
-                remembered.swap(word);
-            word.clear();
+            if (wordStart == out.size() || out[wordStart] < '0' || out[wordStart] > '9')
+                remembered.assign(out, wordStart, out.size() - wordStart);
+            out.push_back(' ');
+            wordStart = out.size();
         } else {
             out.push_back(ch);
-            word.push_back(ch);
         }
     }
     return out;

@@ -101,18 +101,18 @@ inline bool HasByte(std::uint64_t x, unsigned char c)
     return ((v - kOnes) & ~v & kHighBits) != 0;
 }
 
-// The first index in [from, to) whose byte is a, b or c; to when none.
+// The first index in [from, to) whose byte is a, b, c or d; to when none.
 std::size_t FindAny(const unsigned char* bytes, std::size_t from, std::size_t to, unsigned char a, unsigned char b,
-                    unsigned char c)
+                    unsigned char c, unsigned char d)
 {
     std::size_t i = from;
     while (i + 8 <= to) {
         const std::uint64_t x = Load8(bytes + i);
-        if (HasByte(x, a) || HasByte(x, b) || HasByte(x, c))
+        if (HasByte(x, a) || HasByte(x, b) || HasByte(x, c) || HasByte(x, d))
             break;
         i += 8;
     }
-    while (i < to && bytes[i] != a && bytes[i] != b && bytes[i] != c)
+    while (i < to && bytes[i] != a && bytes[i] != b && bytes[i] != c && bytes[i] != d)
         ++i;
     return i;
 }
@@ -121,6 +121,35 @@ const ExpansionTable& GetExpansionTable()
 {
     static const ExpansionTable table;
     return table;
+}
+
+// The same steps indexed by the scrambled byte, so that descrambling costs nothing extra.
+struct ScrambledExpansionTable {
+    ExpansionStep steps[kModeCount][256];
+    ScrambledExpansionTable()
+    {
+        const ExpansionTable& plain = GetExpansionTable();
+        const auto& descramble = DescrambleTable();
+        for (int mode = 0; mode < kModeCount; ++mode)
+            for (int b = 0; b < 256; ++b)
+                steps[mode][b] = plain.steps[mode][descramble[b]];
+    }
+};
+
+const ScrambledExpansionTable& GetScrambledExpansionTable()
+{
+    static const ScrambledExpansionTable table;
+    return table;
+}
+
+// Mode after a step; English mode keeps the literal flag aside and goes back to it.
+inline void ApplyModeChange(const ExpansionStep& step, unsigned& mode, bool& literal)
+{
+    if (step.next == mode)
+        return;
+    if (mode != kEnglish)
+        literal = step.next == kTamilLiteral || (step.next == kEnglish && literal);
+    mode = step.next == kTamil && mode == kEnglish && literal ? kTamilLiteral : step.next;
 }
 
 } // namespace
@@ -141,8 +170,8 @@ void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, st
         std::size_t i = blockStart;
         while (i < blockEnd) {
             // Up to the next byte that can change the mode, every step is independent of the others.
-            const std::size_t j = mode == kEnglish ? FindAny(bytes, i, blockEnd, '@', '#', '#')
-                                                   : FindAny(bytes, i, blockEnd, '$', '/', '@');
+            const std::size_t j = mode == kEnglish ? FindAny(bytes, i, blockEnd, '@', '#', '#', '#')
+                                                   : FindAny(bytes, i, blockEnd, '$', '/', '@', '@');
             const ExpansionStep* steps = table.steps[mode];
             for (; i < j; ++i) {
                 const ExpansionStep& step = steps[bytes[i]];
@@ -154,11 +183,7 @@ void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, st
             const ExpansionStep& step = steps[bytes[i++]];
             std::memcpy(w, step.bytes, kMaxExpansion);
             w += step.length;
-            if (step.next != mode) {
-                if (mode != kEnglish)
-                    literal = step.next == kTamilLiteral || (step.next == kEnglish && literal);
-                mode = step.next == kTamil && mode == kEnglish && literal ? kTamilLiteral : step.next;
-            }
+            ApplyModeChange(step, mode, literal);
         }
         buffer.Commit(w);
     }
@@ -222,26 +247,111 @@ std::string ExpandFrontCodedHeads(std::string_view decoded)
     return out;
 }
 
+void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state, std::string& out)
+{
+    const ScrambledExpansionTable& table = GetScrambledExpansionTable();
+    const auto& scramble = ScrambleTable();
+    const unsigned char sDollar = scramble['$'], sSlash = scramble['/'], sAt = scramble['@'], sHash = scramble['#'];
+    OutputBuffer buffer(out);
+    constexpr std::size_t kBlock = 1 << 14;
+    bool literal = state.bLiteral;
+    unsigned mode = state.bEnglish ? kEnglish : literal ? kTamilLiteral : kTamil;
+    // The head machine of one file.
+    bool inHead = false;
+    std::string head;
+    std::string remembered;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(scrambled.data());
+    char* w = nullptr;
+    std::size_t i = 0;
+    std::size_t blockEnd = 0;
+    // Writes the collected head; it may be longer than the room kept for the current block.
+    auto flushHead = [&] {
+        buffer.Commit(w);
+        w = buffer.Reserve(head.size() + (blockEnd - i) * kMaxExpansion + 2 * kMaxExpansion);
+        std::memcpy(w, head.data(), head.size());
+        w += head.size();
+    };
+    // One expanded byte through the head machine.
+    auto headByte = [&](char x) {
+        if (x == '#') {
+            if (inHead)
+                flushHead(); // a head cut short by the next entry keeps what it collected
+            *w++ = '#';
+            inHead = true;
+            head.clear();
+        } else if (x == '/') {
+            flushHead();
+            *w++ = '/';
+            inHead = false;
+            remembered.swap(head);
+            head.clear();
+        } else if (!inHead) {
+            *w++ = x;
+        } else if (x == '0') {
+            // No shared prefix.
+        } else if (x >= '1' && x <= '9') {
+            head.assign(remembered, 0, std::min(static_cast<std::size_t>(x - '0'), remembered.size()));
+            remembered.clear();
+        } else {
+            head.push_back(x);
+        }
+    };
+    for (std::size_t blockStart = 0; blockStart < scrambled.size(); blockStart += kBlock) {
+        blockEnd = std::min(scrambled.size(), blockStart + kBlock);
+        w = buffer.Reserve((blockEnd - blockStart) * kMaxExpansion + 2 * kMaxExpansion);
+        i = blockStart;
+        while (i < blockEnd) {
+            if (!inHead) {
+                // Body text up to the next byte that changes the mode or meets the head machine.
+                const std::size_t j = mode == kEnglish ? FindAny(bytes, i, blockEnd, sAt, sHash, sSlash, sSlash)
+                                                       : FindAny(bytes, i, blockEnd, sDollar, sSlash, sAt, sHash);
+                const ExpansionStep* steps = table.steps[mode];
+                for (; i < j; ++i) {
+                    const ExpansionStep& step = steps[bytes[i]];
+                    std::memcpy(w, step.bytes, kMaxExpansion);
+                    w += step.length;
+                }
+                if (i == blockEnd)
+                    break;
+            }
+            const ExpansionStep& step = table.steps[mode][bytes[i++]];
+            ApplyModeChange(step, mode, literal);
+            for (unsigned k = 0; k < step.length; ++k)
+                headByte(step.bytes[k]);
+        }
+        buffer.Commit(w);
+    }
+    if (inHead) {
+        i = blockEnd;
+        w = buffer.Reserve(head.size());
+        flushHead();
+        buffer.Commit(w);
+    }
+    buffer.Finish();
+    state.bEnglish = mode == kEnglish;
+    state.bLiteral = mode == kEnglish ? literal : mode == kTamilLiteral;
+}
+
 void AppendEntries(std::string_view decoded, TextStoreSink& store) { store.AppendText(ExpandFrontCodedHeads(decoded)); }
 
 int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::string_view folder)
 {
     TextExpansionState state; // once for all files: Tamil mode, literal flag clear
-    std::string plain;
-    std::string expanded;
+    std::string raw;
+    std::string decoded;
     int appended = 0;
     for (const int number : kDictionaryFileReadOrder) {
         std::string path = DictionaryFileName(number);
         if (!folder.empty())
             path = std::string(folder) + "/" + path;
-        if (!ReadScrambledFile(path, plain)) {
+        if (!ReadTextModeFile(path, raw)) {
             if (report)
                 report("File not Found");
             break;
         }
-        expanded.clear();
-        ExpandDictionaryBytes(plain, state, expanded);
-        AppendEntries(expanded, store);
+        decoded.clear();
+        DecodeDictionaryFile(raw, state, decoded);
+        store.AppendText(decoded);
         ++appended;
     }
     return appended;

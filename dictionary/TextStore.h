@@ -51,6 +51,10 @@ std::string ExpandFrontCodedHeads(std::string_view decoded);
 // Resolves the heads of one expanded file and appends the result to the store.
 void AppendEntries(std::string_view decoded, TextStoreSink& store);
 
+// The whole decoding of one file's scrambled bytes (after the text-mode rules) in a single pass:
+// descrambling, expansion and heads, appending to out. Gives what the three steps give one after another.
+void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state, std::string& out);
+
 // Reads, decodes and appends the 37 files in order from folder (empty: the current folder). A file
 // that cannot be opened reports "File not Found" and ends the load; the files before it stay.
 // Returns the number of files appended.

@@ -31,6 +31,7 @@ TextLayout::TextLayout(const RichEditDocument& doc) : doc_(doc), measurer_(&Comm
 
 void TextLayout::SetMeasurer(const TextMeasurer* measurer) {
     measurer_ = measurer ? measurer : &CommittedFaceMeasurer();
+    metricsById_.clear();
     built_ = false;
 }
 
@@ -54,7 +55,10 @@ void TextLayout::SetAlign(Align align) {
 }
 
 const FaceMetrics& TextLayout::MetricsOf(int formatId) const {
-    return measurer_->Metrics(doc_.Formats().Char(formatId));
+    const std::size_t id = static_cast<std::size_t>(formatId);
+    if (id >= metricsById_.size()) metricsById_.resize(id + 1, nullptr);
+    if (!metricsById_[id]) metricsById_[id] = &measurer_->Metrics(doc_.Formats().Char(formatId));
+    return *metricsById_[id];
 }
 
 void TextLayout::Build() const {
@@ -209,7 +213,7 @@ void TextLayout::LayOut(Para& para) const {
         long long ascent = 0, descent = 0, lineWidth = 0;
         auto measure = [&](int formatId) {
             const CharFormat& f = doc_.Formats().Char(formatId);
-            const FaceMetrics& m = measurer_->Metrics(f);
+            const FaceMetrics& m = MetricsOf(formatId);
             ascent = std::max(ascent, static_cast<long long>(m.ascent) * f.height + 1000LL * f.offset);
             descent = std::max(descent, static_cast<long long>(m.descent) * f.height - 1000LL * f.offset);
         };

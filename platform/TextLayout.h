@@ -88,6 +88,7 @@ private:
     bool wrapping_ = true;
     Align align_ = Align::Left;
 
+    mutable std::vector<const FaceMetrics*> metricsById_;  // by character format id
     mutable bool built_ = false;
     mutable std::vector<Para> paras_;
     mutable std::vector<int> lineBefore_;  // lines before paragraph i; size paras + 1

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -142,6 +143,41 @@ TEST(LoadDictionaryText, DecoderEdgeCases)
         std::vector<std::string> messages;
         EXPECT_EQ(folder.Load(&messages), row.store) << row.name;
         EXPECT_TRUE(messages.empty()) << row.name;
+    }
+}
+
+// The one-pass decoder against the three steps it stands for, on arbitrary bytes (not only what the
+// encoder writes), with the state carried from file to file and heads longer than its work blocks.
+TEST(DecodeDictionaryFile, EqualsDescrambleExpandAndHeads)
+{
+    std::mt19937 rng(11);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::string special = "#/@$0123456789AZamnz ";
+    for (int trial = 0; trial < 40; ++trial) {
+        TextExpansionState stepwise;
+        TextExpansionState fused;
+        for (int file = 0; file < 4; ++file) {
+            std::string plain;
+            const int length = trial % 10 == 9 ? pick(20000, 70000) : pick(0, 3000);
+            const bool longHeads = trial % 5 == 4;
+            for (int k = 0; k < length; ++k) {
+                const int kind = pick(0, 99);
+                if (kind < (longHeads ? 1 : 15))
+                    plain += special[pick(0, static_cast<int>(special.size()) - 1)];
+                else if (kind < 30)
+                    plain += static_cast<char>(pick(161, 222));
+                else
+                    plain += static_cast<char>(pick(0, 255));
+            }
+            std::string expanded;
+            ExpandDictionaryBytes(plain, stepwise, expanded);
+            const std::string expected = ExpandFrontCodedHeads(expanded);
+            std::string got = "kept"; // decoding appends
+            DecodeDictionaryFile(ScrambleBytes(plain), fused, got);
+            ASSERT_EQ(got, "kept" + expected) << "trial " << trial << " file " << file;
+            ASSERT_EQ(fused.bEnglish, stepwise.bEnglish);
+            ASSERT_EQ(fused.bLiteral, stepwise.bLiteral);
+        }
     }
 }
 
