@@ -66,6 +66,11 @@ int AnalyseVowelInitialEnding(const std::string& word);
 // Noun-form analyser. nQuiet non-zero suppresses the near-miss collection.
 int AnalyseNounForm(const std::string& word, int nQuiet);
 int AnalyseNounEnding(std::string& word, int nQuiet);
+// The noun-form endings, longest first.
+extern const char* const g_aNounFormEndings[];
+extern const int g_nNounFormEndings;
+// 1 while the spell checker's suggestion list re-checks corrections.
+extern int g_bCheckingSuggestions;
 
 // Noun-ending checks.
 int CheckAaPEnding(std::string& word);
@@ -100,6 +105,8 @@ int AnalyseStemAndEndings(const std::string& front, std::string& text);         
 int GetPrefixedStemCategory(const std::string& word);                           // category, 10 none
 int LookupIrregularForm(const std::string& word);                               // 1 or 0
 int IsIrregularForm(const std::string& word);                                   // 1 or 0
+// Records, for every doubled faulty form equal to the word, its correct form (kind -1).
+void RecordIrregularCorrections(const std::string& word);
 
 // Spell-check front end (outside the root-word road).
 extern std::vector<std::string> g_apszSuggestions;

@@ -25,15 +25,6 @@ int MatchCREnding(std::string&) { return kNotApplicable; }
 // Vowel-initial ending analyser.
 int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
 
-// Noun-form analyser.
-int AnalyseNounForm(const std::string&, int) { return kNotApplicable; }
-int AnalyseNounEnding(std::string&, int) { return kNotApplicable; }
-
-// Noun-ending checks.
-int AnalyseAeEnding(const std::string&) { return kNotApplicable; }
-int AnalyseAAeEnding(const std::string&) { return kNotApplicable; }
-int AnalyseEAAeEnding(const std::string&) { return kNotApplicable; }
-
 // Stem category check.
 int CheckStemCategory(const std::string&, int) { return kNotApplicable; }
 int CheckCategory55Form(const std::string&) { return kNotApplicable; }
@@ -55,6 +46,7 @@ int AnalyseStemAndEndings(const std::string&, std::string& text) {
 int GetPrefixedStemCategory(const std::string&) { return 10; }
 int LookupIrregularForm(const std::string&) { return 0; }
 int IsIrregularForm(const std::string&) { return 0; }
+void RecordIrregularCorrections(const std::string&) {}
 
 // Spell-check front end.
 std::vector<std::string> g_apszSuggestions;
@@ -99,7 +91,6 @@ int RecogniseCategory66TableB(const std::string&) { return kNotApplicable; }
 int RecogniseBGEnding(const std::string&, int) { return kNotApplicable; }
 int RecogniseBHKEndings(const std::string&) { return kNotApplicable; }
 int RecogniseGRQEndings(const std::string&) { return kNotApplicable; }
-int CheckStoredStemEnding(const std::string&) { return 0; }
 int RecogniseAQQeEnding(const std::string&) { return kNotApplicable; }
 int RecogniseBAcQaEndings(const std::string&) { return kNotApplicable; }
 int RecogniseTripleEndings(const std::string&) { return kNotApplicable; }
