@@ -100,11 +100,6 @@ int RecogniseAQQeEnding(const std::string&) { return kNotApplicable; }
 int RecogniseBAcQaEndings(const std::string&) { return kNotApplicable; }
 int RecogniseTripleEndings(const std::string&) { return kNotApplicable; }
 
-// Acceptor chains.
-int IsAcceptedWordForm(const std::string&) { return kNotApplicable; }
-int IsAcceptedWordFormShort(std::string&) { return kNotApplicable; }
-int IsAcceptedWordFormRestoring(std::string&) { return kNotApplicable; }
-
 // Ending classifier.
 int ClassifyEnding(std::string&, std::string&) { return 0; }
 int CheckEndingClass(const std::string&) { return kNotApplicable; }
