@@ -25,11 +25,6 @@ int MatchCREnding(std::string&) { return kNotApplicable; }
 // Vowel-initial ending analyser.
 int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
 
-// Noun-ending checks.
-int AnalyseAeEnding(const std::string&) { return kNotApplicable; }
-int AnalyseAAeEnding(const std::string&) { return kNotApplicable; }
-int AnalyseEAAeEnding(const std::string&) { return kNotApplicable; }
-
 // Stem category check.
 int CheckStemCategory(const std::string&, int) { return kNotApplicable; }
 int CheckCategory55Form(const std::string&) { return kNotApplicable; }
