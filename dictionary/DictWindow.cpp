@@ -2,6 +2,7 @@
 #include "app/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/COptionsDlg.h"
+#include "dictionary/CQuitDlg.h"
 #include "platform/System.h"
 
 using namespace platform;
@@ -147,4 +148,6 @@ void CDictionaryDlg::OnExit()
     SaveSettings();
     g_bMinimizeRequest = 0;
     EndDialog(0);
+    CQuitDlg farewell;
+    farewell.DoModal();
 }

@@ -161,6 +161,8 @@ bool System::PreTranslate(const Message& msg)
 
 bool System::PumpOneMessage()
 {
+    if (m_backend)
+        m_backend->PollInput();
     if (m_queue.empty() && !PostDueTimers())
         return false;
     const Message msg = m_queue.front();

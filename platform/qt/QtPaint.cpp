@@ -292,9 +292,10 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
     if (!System::Get().FromHandle(topLevel.Handle()))
         return;
     ReplayDisplayList(painter, topLevel.DisplayList());
-    const auto& children = topLevel.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        Window& control = **it;
+    // Template order: a later control is painted over an earlier one it overlaps (the start pictures
+    // over the empty meaning view), while clicks go to the earlier one.
+    for (Window* child : topLevel.Children()) {
+        Window& control = *child;
         if (!control.IsVisibleFlag() || !control.Exists())
             continue;
         painter.save();

@@ -13,7 +13,7 @@ class Window;
 namespace platform::qt {
 
 // The whole client area of a top-level window: background, the paint handler's display list, then the
-// visible controls (the first of the template on top).
+// visible controls in template order.
 void PaintTopLevel(QPainter& painter, Window& topLevel);
 
 // A picture from its description (the look is ours); nullptr draws nothing.
