@@ -5,6 +5,7 @@
 // answers.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,9 @@ int CheckCategory66Form(const std::string& word);
 int CheckCategory77Form(const std::string& word);
 int RecogniseCategory55Endings(const std::string& word);
 int RecogniseCategory66Endings(const std::string& word);
+// The second parts of compounds that need no correction, for categories 55 and 66.
+const std::array<const char*, 48>& SecondParts55();
+const std::array<const char*, 48>& SecondParts66();
 
 // Junction and stem-ending checks.
 int CheckJunctionDoubling(std::string& stem, std::string_view next);           // 1 right, 0 wrong

@@ -25,14 +25,6 @@ int MatchCREnding(std::string&) { return kNotApplicable; }
 // Vowel-initial ending analyser.
 int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
 
-// Stem category check.
-int CheckStemCategory(const std::string&, int) { return kNotApplicable; }
-int CheckCategory55Form(const std::string&) { return kNotApplicable; }
-int CheckCategory66Form(const std::string&) { return kNotApplicable; }
-int CheckCategory77Form(const std::string&) { return kNotApplicable; }
-int RecogniseCategory55Endings(const std::string&) { return kNotApplicable; }
-int RecogniseCategory66Endings(const std::string&) { return kNotApplicable; }
-
 // Junction and stem-ending checks.
 int CheckJunctionDoubling(std::string&, std::string_view) { return 1; }
 int CheckStemEndingJunction(std::string&, const std::string&, int& cut) {
