@@ -59,24 +59,6 @@ int RecogniseEBAaPForms(const std::string&) { return kNotApplicable; }
 int RecogniseEEeJEnding(const std::string&) { return kNotApplicable; }
 int RecogniseIndexedEndings(const std::string&) { return kNotApplicable; }
 
-// Recognisers of kind-3 and listed endings.
-int RecogniseKind3Endings(std::string&) { return kNotApplicable; }
-int RecogniseKind3Rewrites(const std::string&) { return kNotApplicable; }
-int RecogniseCategory66Pair(const std::string&) { return kNotApplicable; }
-int RecogniseCategory66Table(const std::string&) { return kNotApplicable; }
-int RecogniseCategory66TableB(const std::string&) { return kNotApplicable; }
-int RecogniseBGEnding(const std::string&, int) { return kNotApplicable; }
-int RecogniseBHKEndings(const std::string&) { return kNotApplicable; }
-int RecogniseGRQEndings(const std::string&) { return kNotApplicable; }
-int RecogniseAQQeEnding(const std::string&) { return kNotApplicable; }
-int RecogniseBAcQaEndings(const std::string&) { return kNotApplicable; }
-int RecogniseTripleEndings(const std::string&) { return kNotApplicable; }
-
-// Acceptor chains.
-int IsAcceptedWordForm(const std::string&) { return kNotApplicable; }
-int IsAcceptedWordFormShort(std::string&) { return kNotApplicable; }
-int IsAcceptedWordFormRestoring(std::string&) { return kNotApplicable; }
-
 // Ending classifier.
 int ClassifyEnding(std::string&, std::string&) { return 0; }
 int CheckEndingClass(const std::string&) { return kNotApplicable; }
