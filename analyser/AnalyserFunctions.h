@@ -111,6 +111,9 @@ int LookupIrregularForm(const std::string& word);                               
 int IsIrregularForm(const std::string& word);                                   // 1 or 0
 // Records, for every doubled faulty form equal to the word, its correct form (kind -1).
 void RecordIrregularCorrections(const std::string& word);
+// The compounds of irregular junction, written without and with the doubling.
+const std::vector<std::string>& IrregularForms();
+const std::vector<std::string>& FaultyForms();
 
 // Spell-check front end (outside the root-word road).
 extern std::vector<std::string> g_apszSuggestions;

@@ -25,21 +25,6 @@ int MatchCREnding(std::string&) { return kNotApplicable; }
 // Vowel-initial ending analyser.
 int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
 
-// Junction and stem-ending checks.
-int CheckJunctionDoubling(std::string&, std::string_view) { return 1; }
-int CheckStemEndingJunction(std::string&, const std::string&, int& cut) {
-    cut = 0;
-    return 1;
-}
-int AnalyseStemAndEndings(const std::string&, std::string& text) {
-    text = kEmptyResult;
-    return kNotApplicable;
-}
-int GetPrefixedStemCategory(const std::string&) { return 10; }
-int LookupIrregularForm(const std::string&) { return 0; }
-int IsIrregularForm(const std::string&) { return 0; }
-void RecordIrregularCorrections(const std::string&) {}
-
 // Spell-check front end.
 std::vector<std::string> g_apszSuggestions;
 int g_nSuggestions = 0;
