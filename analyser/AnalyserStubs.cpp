@@ -22,8 +22,6 @@ int MatchEndingSet15(std::string&) { return kNotApplicable; }
 int MatchEndingSet16(std::string&) { return kNotApplicable; }
 int MatchCREnding(std::string&) { return kNotApplicable; }
 
-// Vowel-initial ending analyser.
-int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
 
 // Spell-check front end.
 std::vector<std::string> g_apszSuggestions;
