@@ -52,11 +52,17 @@ const SampleBook& SampleBook::Get()
         StringTextStore store;
         LoadDictionaryText(store, nullptr, SampleDataFolder());
         b.store = store.Text();
-        b.index.m_strDataFolder = SampleDataFolder();
+        // The page files in a folder of this process: the loader writes its temporary file beside
+        // them, and test processes run side by side.
+        static const ScratchFolder pages;
+        for (const std::string name : {std::string(kPageCountFileName)})
+            std::filesystem::copy_file(SampleDataFolder() + "/" + name, pages.File(name));
+        for (int row = 0; row < kLetterRowCount; ++row)
+            std::filesystem::copy_file(SampleDataFolder() + "/" + PageIndexFileName(row), pages.File(PageIndexFileName(row)));
+        b.index.m_strDataFolder = pages.Path();
         b.index.LoadPageCounts();
         b.index.m_strHeadwordIndex = LoadHeadwordIndex(SampleDataFolder(), nullptr);
         b.index.ParseLetterOffsets();
-        // The loader empties the temporary file it reads; the build leaves it empty as well.
         b.index.BuildPageIndex();
         return b;
     }();
