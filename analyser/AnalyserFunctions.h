@@ -5,6 +5,7 @@
 // answers.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ int AnalyseVowelInitialEnding(const std::string& word);
 // Noun-form analyser. nQuiet non-zero suppresses the near-miss collection.
 int AnalyseNounForm(const std::string& word, int nQuiet);
 int AnalyseNounEnding(std::string& word, int nQuiet);
+// The noun-form endings, longest first.
+extern const char* const g_aNounFormEndings[];
+extern const int g_nNounFormEndings;
+// 1 while the spell checker's suggestion list re-checks corrections.
+extern int g_bCheckingSuggestions;
 
 // Noun-ending checks.
 int CheckAaPEnding(std::string& word);
@@ -92,6 +98,9 @@ int CheckCategory66Form(const std::string& word);
 int CheckCategory77Form(const std::string& word);
 int RecogniseCategory55Endings(const std::string& word);
 int RecogniseCategory66Endings(const std::string& word);
+// The second parts of compounds that need no correction, for categories 55 and 66.
+const std::array<const char*, 48>& SecondParts55();
+const std::array<const char*, 48>& SecondParts66();
 
 // Junction and stem-ending checks.
 int CheckJunctionDoubling(std::string& stem, std::string_view next);           // 1 right, 0 wrong
@@ -100,6 +109,11 @@ int AnalyseStemAndEndings(const std::string& front, std::string& text);         
 int GetPrefixedStemCategory(const std::string& word);                           // category, 10 none
 int LookupIrregularForm(const std::string& word);                               // 1 or 0
 int IsIrregularForm(const std::string& word);                                   // 1 or 0
+// Records, for every doubled faulty form equal to the word, its correct form (kind -1).
+void RecordIrregularCorrections(const std::string& word);
+// The compounds of irregular junction, written without and with the doubling.
+const std::vector<std::string>& IrregularForms();
+const std::vector<std::string>& FaultyForms();
 
 // Spell-check front end (outside the root-word road).
 extern std::vector<std::string> g_apszSuggestions;

@@ -25,37 +25,6 @@ int MatchCREnding(std::string&) { return kNotApplicable; }
 // Vowel-initial ending analyser.
 int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
 
-// Noun-form analyser.
-int AnalyseNounForm(const std::string&, int) { return kNotApplicable; }
-int AnalyseNounEnding(std::string&, int) { return kNotApplicable; }
-
-// Noun-ending checks.
-int AnalyseAeEnding(const std::string&) { return kNotApplicable; }
-int AnalyseAAeEnding(const std::string&) { return kNotApplicable; }
-int AnalyseEAAeEnding(const std::string&) { return kNotApplicable; }
-
-// Stem category check.
-int CheckStemCategory(const std::string&, int) { return kNotApplicable; }
-int CheckCategory55Form(const std::string&) { return kNotApplicable; }
-int CheckCategory66Form(const std::string&) { return kNotApplicable; }
-int CheckCategory77Form(const std::string&) { return kNotApplicable; }
-int RecogniseCategory55Endings(const std::string&) { return kNotApplicable; }
-int RecogniseCategory66Endings(const std::string&) { return kNotApplicable; }
-
-// Junction and stem-ending checks.
-int CheckJunctionDoubling(std::string&, std::string_view) { return 1; }
-int CheckStemEndingJunction(std::string&, const std::string&, int& cut) {
-    cut = 0;
-    return 1;
-}
-int AnalyseStemAndEndings(const std::string&, std::string& text) {
-    text = kEmptyResult;
-    return kNotApplicable;
-}
-int GetPrefixedStemCategory(const std::string&) { return 10; }
-int LookupIrregularForm(const std::string&) { return 0; }
-int IsIrregularForm(const std::string&) { return 0; }
-
 // Spell-check front end.
 std::vector<std::string> g_apszSuggestions;
 int g_nSuggestions = 0;
@@ -89,25 +58,6 @@ int RecogniseEPPaForm(const std::string&) { return kNotApplicable; }
 int RecogniseEBAaPForms(const std::string&) { return kNotApplicable; }
 int RecogniseEEeJEnding(const std::string&) { return kNotApplicable; }
 int RecogniseIndexedEndings(const std::string&) { return kNotApplicable; }
-
-// Recognisers of kind-3 and listed endings.
-int RecogniseKind3Endings(std::string&) { return kNotApplicable; }
-int RecogniseKind3Rewrites(const std::string&) { return kNotApplicable; }
-int RecogniseCategory66Pair(const std::string&) { return kNotApplicable; }
-int RecogniseCategory66Table(const std::string&) { return kNotApplicable; }
-int RecogniseCategory66TableB(const std::string&) { return kNotApplicable; }
-int RecogniseBGEnding(const std::string&, int) { return kNotApplicable; }
-int RecogniseBHKEndings(const std::string&) { return kNotApplicable; }
-int RecogniseGRQEndings(const std::string&) { return kNotApplicable; }
-int CheckStoredStemEnding(const std::string&) { return 0; }
-int RecogniseAQQeEnding(const std::string&) { return kNotApplicable; }
-int RecogniseBAcQaEndings(const std::string&) { return kNotApplicable; }
-int RecogniseTripleEndings(const std::string&) { return kNotApplicable; }
-
-// Acceptor chains.
-int IsAcceptedWordForm(const std::string&) { return kNotApplicable; }
-int IsAcceptedWordFormShort(std::string&) { return kNotApplicable; }
-int IsAcceptedWordFormRestoring(std::string&) { return kNotApplicable; }
 
 // Ending classifier.
 int ClassifyEnding(std::string&, std::string&) { return 0; }

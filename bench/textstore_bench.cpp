@@ -59,6 +59,31 @@ void ReadFilesOnly(benchmark::State& state)
 }
 BENCHMARK(ReadFilesOnly)->Unit(benchmark::kMillisecond);
 
+// Reading as the original loop reads: 256-byte chunks, each byte through the descramble table.
+void ReadFilesInChunksDescrambled(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    const auto& descramble = DescrambleTable();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        std::string out;
+        char chunk[256];
+        for (const int number : kDictionaryFileReadOrder) {
+            std::FILE* f = std::fopen((folder + "/" + DictionaryFileName(number)).c_str(), "rb");
+            out.clear();
+            for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+                for (std::size_t i = 0; i < got; ++i)
+                    out.push_back(static_cast<char>(descramble[static_cast<unsigned char>(chunk[i])]));
+            std::fclose(f);
+            bytes += out.size();
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+}
+BENCHMARK(ReadFilesInChunksDescrambled)->Unit(benchmark::kMillisecond);
+
 void LoadDictionaryTextIntoStore(benchmark::State& state)
 {
     const std::string& folder = DataFolder();

@@ -264,6 +264,10 @@ protected:
 private:
     // Shows or hides SEARCH, EXTENDEDSEARCH, CLEAR and KB.
     void ShowSearchButtons(bool show);
+    // Title, start pictures and button pictures of the interface language in force.
+    void ApplyInterfaceLanguage(bool afterOptions);
+    // PREV (false) and NEXT (true): the neighbour entry becomes the only result.
+    void StepToNeighbour(bool next);
     // Loads a button's pictures: caption + "U"/"D", or the English "_EU"/"_ED".
     void LoadButtonPictures(platform::BitmapButton& button, const char* caption, bool english);
     void ShowMessage(const std::string& text);

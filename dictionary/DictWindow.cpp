@@ -1,23 +1,11 @@
-// Window commands, input box events, previous/next, options and exit of the main window.
+// Window commands, input box events, options and exit of the main window.
 #include "app/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
+#include "dictionary/COptionsDlg.h"
+#include "dictionary/CQuitDlg.h"
 #include "platform/System.h"
 
 using namespace platform;
-
-// ---- Previous and next entry (stepping through the store comes with its own change) -------------
-
-void CDictionaryDlg::OnPrev()
-{
-    if (g_bBusy)
-        return;
-}
-
-void CDictionaryDlg::OnNext()
-{
-    if (g_bBusy)
-        return;
-}
 
 // ---- Input box and meaning view events -----------------------------------------------------------
 
@@ -121,6 +109,33 @@ void CDictionaryDlg::OnOptions()
 {
     if (g_bBusy)
         return;
+    COptionsDlg options;
+    options.DoModal();
+    SaveSettings();
+    ShowMatchCount(0);
+    ApplyInterfaceLanguage(true);
+    Invalidate(true);
+}
+
+void CDictionaryDlg::ApplyInterfaceLanguage(bool afterOptions)
+{
+    const bool english = g_settings.m_bTamilInterface == 0;
+    m_picEnglishTitle.ShowWindow(english ? kSwShow : kSwHide);
+    m_picTamilTitle.ShowWindow(english ? kSwHide : kSwShow);
+    LoadButtonPictures(m_btnExtendedSearch, "EXTENDEDSEARCH", english);
+    LoadButtonPictures(m_btnNext, "NEXT", english);
+    LoadButtonPictures(m_btnPrev, "PREV", english);
+    LoadButtonPictures(m_btnClear, "CLEAR", english);
+    LoadButtonPictures(m_btnSearch, "SEARCH", english);
+    LoadButtonPictures(m_btnOption, "CMD_OPTION", english);
+    // Start-up loads only the English pictures it changes; the TAMIL button keeps "TAMILU"/"TAMILD".
+    if (!english && afterOptions)
+        LoadButtonPictures(m_btnTamil, "TAMIL", false);
+    LoadButtonPictures(m_btnEnglish, "ENGLISH", english);
+    if (g_bStartPicture) {
+        m_picEnglishStart.ShowWindow(english ? kSwShow : kSwHide);
+        m_picTamilStart.ShowWindow(english ? kSwHide : kSwShow);
+    }
 }
 
 void CDictionaryDlg::OnExit()
@@ -133,4 +148,6 @@ void CDictionaryDlg::OnExit()
     SaveSettings();
     g_bMinimizeRequest = 0;
     EndDialog(0);
+    CQuitDlg farewell;
+    farewell.DoModal();
 }

@@ -305,7 +305,8 @@ void EntryRenderer::ShowEntry(const std::string& text) {
         u.erase(0, std::min(dropped, u.size()));
     }
 
-    // 3. What is left of U is not shown.
+    // 3. However the pass ended (one character left, no marker left, nothing after a marker), the entry
+    // ends the same way and what is left of U is not shown.
     InsertRun("\n");
     for (const Replacement& pair : kReplacements)
         ReplaceInView(std::string(pair.find), std::string(pair.replacement));

@@ -133,16 +133,13 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
         word += std::to_string(clickedHomonym);
     const int paired = std::clamp(slotCount, 0, static_cast<int>(items.size()));
 
-    // The paired rows as (item, slot, found order); the unpaired tail is only read.
-    struct Row {
-        std::string text;
-        int slot;
-        int order;
-    };
-    std::vector<Row> rows;
-    rows.reserve(static_cast<size_t>(paired));
+    // The paired rows as found-order numbers (cheap to move); texts and slots by found order. The
+    // unpaired tail is only read.
+    std::vector<int> rows(static_cast<size_t>(paired));
+    std::vector<std::string> texts(items.begin(), items.begin() + paired);
+    std::vector<int> slotOf(slots, slots + paired);
     for (int i = 0; i < paired; ++i)
-        rows.push_back({items[static_cast<size_t>(i)], slots[i], i});
+        rows[static_cast<size_t>(i)] = i;
 
     auto examine = [&](std::string item) -> std::string {
         const size_t open = item.find('(');
@@ -158,17 +155,17 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
     };
 
     for (int order = 0; order < paired; ++order) {
-        const auto at = std::find_if(rows.begin(), rows.end(), [order](const Row& r) { return r.order == order; });
+        const auto at = std::find(rows.begin(), rows.end(), order);
         const int i = static_cast<int>(at - rows.begin());
-        const std::string item = examine(at->text);
+        const std::string item = examine(texts[static_cast<size_t>(order)]);
         if (item.size() < word.size() || item.size() > word.size() + 2)
             continue;
         if (EqualsNoCase(item, word)) {
             if (i == 0)
                 continue;
-            Row moved{word, at->slot, at->order};
+            texts[static_cast<size_t>(order)] = word;
             rows.erase(at);
-            rows.insert(rows.begin(), moved);
+            rows.insert(rows.begin(), order);
             continue;
         }
         const auto digit = std::find_if(item.begin(), item.end(), IsDigit);
@@ -178,17 +175,18 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
         if (!EqualsNoCase(item.substr(0, d), word))
             continue;
         const long k = std::strtol(item.c_str() + d, nullptr, 10);
-        Row moved{item, at->slot, at->order};
+        texts[static_cast<size_t>(order)] = item;
         rows.erase(at);
         const long target = k - 1;
         if (k == 0 || target >= static_cast<long>(rows.size()))
-            rows.push_back(moved);
+            rows.push_back(order);
         else
-            rows.insert(rows.begin() + target, moved);
+            rows.insert(rows.begin() + target, order);
     }
     for (int i = 0; i < paired; ++i) {
-        items[static_cast<size_t>(i)] = rows[static_cast<size_t>(i)].text;
-        slots[i] = rows[static_cast<size_t>(i)].slot;
+        const int order = rows[static_cast<size_t>(i)];
+        items[static_cast<size_t>(i)] = texts[static_cast<size_t>(order)];
+        slots[i] = slotOf[static_cast<size_t>(order)];
     }
     for (size_t i = static_cast<size_t>(paired); i < items.size(); ++i)
         examine(items[i]);

@@ -42,10 +42,11 @@ namespace {
 // bytes written and the next state. The loop then has no data-dependent branch.
 enum ExpansionMode : unsigned char { kEnglish, kTamil, kTamilLiteral, kModeCount };
 
-struct ExpansionStep {
+struct alignas(16) ExpansionStep {
     char bytes[kMaxExpansion];
     unsigned char length;
     unsigned char next;
+    unsigned char special; // changes the mode or meets the head machine ("#", "/")
 };
 
 struct ExpansionTable {
@@ -79,12 +80,13 @@ struct ExpansionTable {
                     std::memcpy(step.bytes, g_aGlyphClusters[GlyphClusterOfLetter(static_cast<unsigned char>(c))], 3);
                     step.length = 3;
                 }
+                step.special = step.next != mode || c == '#' || c == '/';
             }
         }
     }
 };
 
-// Eight bytes at a time: whether any of them equals c, and whether all are from 128 on.
+// Eight bytes at a time: whether any of them equals c.
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
@@ -99,22 +101,6 @@ inline bool HasByte(std::uint64_t x, unsigned char c)
 {
     const std::uint64_t v = x ^ (kOnes * c);
     return ((v - kOnes) & ~v & kHighBits) != 0;
-}
-
-// The first index in [from, to) whose byte is a, b, c or d; to when none.
-std::size_t FindAny(const unsigned char* bytes, std::size_t from, std::size_t to, unsigned char a, unsigned char b,
-                    unsigned char c, unsigned char d)
-{
-    std::size_t i = from;
-    while (i + 8 <= to) {
-        const std::uint64_t x = Load8(bytes + i);
-        if (HasByte(x, a) || HasByte(x, b) || HasByte(x, c) || HasByte(x, d))
-            break;
-        i += 8;
-    }
-    while (i < to && bytes[i] != a && bytes[i] != b && bytes[i] != c && bytes[i] != d)
-        ++i;
-    return i;
 }
 
 const ExpansionTable& GetExpansionTable()
@@ -149,7 +135,7 @@ inline void ApplyModeChange(const ExpansionStep& step, unsigned& mode, bool& lit
         return;
     if (mode != kEnglish)
         literal = step.next == kTamilLiteral || (step.next == kEnglish && literal);
-    mode = step.next == kTamil && mode == kEnglish && literal ? kTamilLiteral : step.next;
+    mode = step.next == kTamil && mode == kEnglish && literal ? unsigned{kTamilLiteral} : unsigned{step.next};
 }
 
 } // namespace
@@ -169,12 +155,12 @@ void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, st
         char* w = buffer.Reserve((blockEnd - blockStart) * kMaxExpansion + kMaxExpansion);
         std::size_t i = blockStart;
         while (i < blockEnd) {
-            // Up to the next byte that can change the mode, every step is independent of the others.
-            const std::size_t j = mode == kEnglish ? FindAny(bytes, i, blockEnd, '@', '#', '#', '#')
-                                                   : FindAny(bytes, i, blockEnd, '$', '/', '@', '@');
+            // Up to the next byte that can change the mode, the mode stays put.
             const ExpansionStep* steps = table.steps[mode];
-            for (; i < j; ++i) {
+            for (; i < blockEnd; ++i) {
                 const ExpansionStep& step = steps[bytes[i]];
+                if (step.next != mode)
+                    break;
                 std::memcpy(w, step.bytes, kMaxExpansion);
                 w += step.length;
             }
@@ -250,8 +236,6 @@ std::string ExpandFrontCodedHeads(std::string_view decoded)
 void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state, std::string& out)
 {
     const ScrambledExpansionTable& table = GetScrambledExpansionTable();
-    const auto& scramble = ScrambleTable();
-    const unsigned char sDollar = scramble['$'], sSlash = scramble['/'], sAt = scramble['@'], sHash = scramble['#'];
     OutputBuffer buffer(out);
     constexpr std::size_t kBlock = 1 << 14;
     bool literal = state.bLiteral;
@@ -303,11 +287,11 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
         while (i < blockEnd) {
             if (!inHead) {
                 // Body text up to the next byte that changes the mode or meets the head machine.
-                const std::size_t j = mode == kEnglish ? FindAny(bytes, i, blockEnd, sAt, sHash, sSlash, sSlash)
-                                                       : FindAny(bytes, i, blockEnd, sDollar, sSlash, sAt, sHash);
                 const ExpansionStep* steps = table.steps[mode];
-                for (; i < j; ++i) {
+                for (; i < blockEnd; ++i) {
                     const ExpansionStep& step = steps[bytes[i]];
+                    if (step.special)
+                        break;
                     std::memcpy(w, step.bytes, kMaxExpansion);
                     w += step.length;
                 }

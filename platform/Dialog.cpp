@@ -83,8 +83,10 @@ static Window* FirstFocusable(const Window& dialog)
 int Dialog::DoModal()
 {
     System& sys = System::Get();
+    // Without a parent the running modal dialog (the main window) owns it, as the framework's main
+    // window would; the template's place is relative to the owner.
     Window* owner = m_parentWindow ? m_parentWindow->TopLevel() : sys.InnermostModal();
-    if (!CreateWindowFromTemplate(m_parentWindow))
+    if (!CreateWindowFromTemplate(owner))
         return -1;
     m_modal = true;
     const WindowHandle handle = Handle();
@@ -118,7 +120,8 @@ bool Dialog::Create(Window* parent)
 {
     if (parent)
         m_parentWindow = parent;
-    if (!CreateWindowFromTemplate(m_parentWindow))
+    Window* owner = m_parentWindow ? m_parentWindow->TopLevel() : System::Get().InnermostModal();
+    if (!CreateWindowFromTemplate(owner))
         return false;
     m_modal = false;
     const WindowHandle handle = Handle();

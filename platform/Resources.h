@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -42,6 +43,13 @@ struct Picture {
     Color ink = Rgb(0, 0, 0);
     bool pressed = false;        // the down state of a button
     bool tile = false;           // a background: drawn as a plain fill with a faint pattern
+    // Labelled boxes drawn on the panel (the keys of a keyboard picture), in the picture's pixels.
+    struct Cell {
+        Rect rect;
+        std::string text;        // Latin (UTF-8)
+        std::string tamilText;   // Tamil (UTF-8), drawn instead of text when set
+    };
+    std::vector<Cell> cells;
 };
 
 class Resources {

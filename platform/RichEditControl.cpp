@@ -25,7 +25,8 @@ void RichEditControl::HookModel()
 void RichEditControl::OnCreated(const ControlTemplate& item)
 {
     const Rect client = GetClientRect();
-    m_model->SetWrapWidth((item.styles & kMultiLine) ? client.Width() : 0);
+    const int scrollBar = (item.styles & kVScroll) ? kScrollBarWidth : 0;
+    m_model->SetWrapWidth((item.styles & kMultiLine) ? client.Width() - scrollBar : 0);
     m_model->SetViewHeight(client.Height());
     if (item.styles & kReadOnly)
         m_model->SetReadOnly(true);

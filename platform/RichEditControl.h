@@ -12,6 +12,10 @@
 
 namespace platform {
 
+// Width of the vertical scroll bar of a control whose template asks for one; the text is laid out
+// beside it.
+constexpr int kScrollBarWidth = 12;
+
 class RichEditControl : public ControlBase {
 public:
     using StateKind = RichEditControl;

@@ -52,7 +52,17 @@ FontRegistry& System::Fonts()
     return *m_defaultFonts;
 }
 
-void System::Post(const Message& msg) { m_queue.push_back(msg); }
+void System::Post(const Message& msg)
+{
+    // Mouse moves are coalesced, as the platform's are: a flood of them never stands between a long
+    // search's progress steps and the click that cancels it.
+    if (msg.kind == Msg::MouseMove && !m_queue.empty() && m_queue.back().kind == Msg::MouseMove &&
+        m_queue.back().target == msg.target && m_queue.back().routed == msg.routed) {
+        m_queue.back() = msg;
+        return;
+    }
+    m_queue.push_back(msg);
+}
 
 void System::PostCommand(Window& to, int id, Notify code)
 {
@@ -161,6 +171,8 @@ bool System::PreTranslate(const Message& msg)
 
 bool System::PumpOneMessage()
 {
+    if (m_backend)
+        m_backend->PollInput();
     if (m_queue.empty() && !PostDueTimers())
         return false;
     const Message msg = m_queue.front();

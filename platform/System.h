@@ -26,6 +26,9 @@ public:
     // `deadlineMs` (-1: no timer pending). False: no input will ever come; the loop ends its dialog
     // with -1, so a test that runs out of input cannot hang.
     virtual bool WaitForInput(std::int64_t deadlineMs) = 0;
+    // Collects the input that has arrived and repaints, without waiting (PumpOneMessage calls it, so
+    // a long search still sees clicks and keeps its windows drawn).
+    virtual void PollInput() {}
     virtual void TopLevelCreated(Window&) {}
     virtual void TopLevelDestroyed(Window&) {}
     // The look of a top-level window or one of its controls changed.

@@ -136,8 +136,10 @@ private:
         out += '#';
         out += head;
         out += '/';
-        if (homonym)
-            out += "~" + std::to_string(homonym);
+        if (homonym) {
+            out += '~';
+            out += std::to_string(homonym);
+        }
         if (Chance(70))
             out += static_cast<char>(Chance(80) ? Pick('A', 'Z') : Pick('b', 'z'));
         const int senses = Pick(1, 4);
@@ -151,8 +153,11 @@ private:
         if (Chance(40)) {
             out += "@[";
             TamilText(out);
-            if (Chance(30))
-                out += "~" + std::to_string(Pick(1, 3)) + " ";
+            if (Chance(30)) {
+                out += '~';
+                out += static_cast<char>('0' + Pick(1, 3));
+                out += ' ';
+            }
             TamilText(out);
             out += "]";
         }

@@ -285,6 +285,8 @@ QtBackend::QtBackend()
 
 QtBackend::~QtBackend()
 {
+    if (m_waitCursorShown)
+        QApplication::restoreOverrideCursor();
     for (auto& [handle, widget] : m_widgets) {
         widget->Forget();
         delete widget;
@@ -304,12 +306,31 @@ bool QtBackend::WaitForInput(std::int64_t deadlineMs)
         const std::int64_t wait = std::max<std::int64_t>(0, deadlineMs - sys.GetClock().NowMs());
         timer.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
     }
+    SyncCursor();
     QEventLoop* outer = m_loop;
     m_loop = &loop;
     loop.exec();
     m_loop = outer;
     // Every window gone from the screen (the desktop session ended): no more input.
     return !QCoreApplication::closingDown();
+}
+
+void QtBackend::PollInput()
+{
+    SyncCursor();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtBackend::SyncCursor()
+{
+    const bool wait = System::Get().Cursor() == CursorShape::Wait;
+    if (wait == m_waitCursorShown)
+        return;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    m_waitCursorShown = wait;
 }
 
 void QtBackend::Wake()

@@ -52,6 +52,7 @@ public:
     ~QtBackend() override;
 
     bool WaitForInput(std::int64_t deadlineMs) override;
+    void PollInput() override;
     void TopLevelCreated(Window& window) override;
     void TopLevelDestroyed(Window& window) override;
     void Invalidate(Window& topLevel) override;
@@ -62,7 +63,9 @@ public:
     WindowWidget* WidgetOf(WindowHandle handle) const;
 
 private:
+    void SyncCursor();
     std::map<WindowHandle, WindowWidget*> m_widgets;
+    bool m_waitCursorShown = false;
     QEventLoop* m_loop = nullptr;
 };
 

@@ -20,22 +20,35 @@ namespace {
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
-// A caption that fits the rectangle: the largest pixel size up to 60% of its height.
+// A caption that fits the rectangle: one line as large as up to 60% of its height allows, or, for a
+// long caption in a tall rectangle, wrapped lines.
 void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, const QString& family, QColor ink)
 {
     if (text.isEmpty() || rect.width() <= 2 || rect.height() <= 2)
         return;
-    int size = std::max(6, rect.height() * 6 / 10);
+    const QRect inner = rect.adjusted(2, 1, -2, -1);
     QFont font(family);
     font.setBold(true);
+    painter.setPen(ink);
+    int size = std::max(6, rect.height() * 6 / 10);
     for (; size > 6; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= rect.width() - 4)
+        if (QFontMetrics(font).horizontalAdvance(text) <= inner.width())
             break;
+    }
+    if (size < 10 && rect.height() >= 30) {
+        for (int wrapped = std::min(18, rect.height() * 4 / 10); wrapped >= 7; --wrapped) {
+            font.setPixelSize(wrapped);
+            const QRect needed = QFontMetrics(font).boundingRect(inner, Qt::TextWordWrap | Qt::AlignCenter, text);
+            if (needed.height() <= inner.height() && needed.width() <= inner.width()) {
+                painter.setFont(font);
+                painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, text);
+                return;
+            }
+        }
     }
     font.setPixelSize(size);
     painter.setFont(font);
-    painter.setPen(ink);
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
@@ -277,6 +290,20 @@ void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, b
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomRight());
     }
+    for (const Picture::Cell& cell : picture->cells) {
+        // Cells are in the picture's own pixels, scaled to the rectangle it is drawn in.
+        const double sx = picture->size.cx > 0 ? double(rect.width()) / picture->size.cx : 1.0;
+        const double sy = picture->size.cy > 0 ? double(rect.height()) / picture->size.cy : 1.0;
+        const QRect box(rect.left() + int(cell.rect.left * sx), rect.top() + int(cell.rect.top * sy),
+                        std::max(1, int(cell.rect.Width() * sx)), std::max(1, int(cell.rect.Height() * sy)));
+        painter.fillRect(box.adjusted(1, 1, -1, -1), face.lighter(108));
+        painter.setPen(face.darker(170));
+        painter.drawRect(box.adjusted(1, 1, -2, -2));
+        const bool cellTamil = !cell.tamilText.empty();
+        DrawFittedText(painter, box.adjusted(2, 1, -2, -1),
+                       QString::fromUtf8(cellTamil ? cell.tamilText.c_str() : cell.text.c_str()),
+                       cellTamil ? TamilFamily() : LatinFamily(), ToQColor(picture->ink));
+    }
     const bool tamil = !picture->tamilCaption.empty();
     const QString caption = QString::fromUtf8(tamil ? picture->tamilCaption.c_str() : picture->caption.c_str());
     DrawFittedText(painter, down ? rect.translated(1, 1) : rect, caption, tamil ? TamilFamily() : LatinFamily(),
@@ -292,9 +319,10 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
     if (!System::Get().FromHandle(topLevel.Handle()))
         return;
     ReplayDisplayList(painter, topLevel.DisplayList());
-    const auto& children = topLevel.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        Window& control = **it;
+    // Template order: a later control is painted over an earlier one it overlaps (the start pictures
+    // over the empty meaning view), while clicks go to the earlier one.
+    for (Window* child : topLevel.Children()) {
+        Window& control = *child;
         if (!control.IsVisibleFlag() || !control.Exists())
             continue;
         painter.save();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Resources.h"
+#include "platform/RichEditControl.h"
 
 #include <QPainter>
 #include <QRect>
@@ -13,13 +14,11 @@ class Window;
 namespace platform::qt {
 
 // The whole client area of a top-level window: background, the paint handler's display list, then the
-// visible controls (the first of the template on top).
+// visible controls in template order.
 void PaintTopLevel(QPainter& painter, Window& topLevel);
 
 // A picture from its description (the look is ours); nullptr draws nothing.
 void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed = false);
 
-// Width of the scroll bar drawn for controls whose template asks for one.
-constexpr int kScrollBarWidth = 12;
 
 } // namespace platform::qt

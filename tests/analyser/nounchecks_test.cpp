@@ -124,3 +124,66 @@ TEST_F(NounChecks, StemEndingMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+class AeEndings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_MainWordTable.Clear();
+        for (const char* w : {"JaL`", "KaLc"}) g_MainWordTable.AppendEntry(w, 0, 0);
+        g_pWordTable = &g_MainWordTable;
+        ClearCorrections();
+        g_bSuggestMode = 1;
+        ResetRunState();
+        ClearRootList();
+        g_nRootCandidates = 0;
+    }
+    void TearDown() override {
+        g_MainWordTable.Clear();
+        ClearCorrections();
+        ResetRunState();
+    }
+    static std::string LastCorrection() {
+        return g_nCorrections ? g_aCorrections[static_cast<size_t>(g_nCorrections - 1)].text : std::string();
+    }
+};
+
+TEST_F(AeEndings, AAeEnding) {
+    g_szEndingStem = "Ja";
+    EXPECT_EQ(AnalyseAAeEnding("GaRaA`Ae"), kAccepted);  // a listed short stem
+    EXPECT_EQ(g_szResultRoot, "GaRa");
+    EXPECT_EQ(g_szEndingStem, "JaA`Ae");
+    EXPECT_EQ(AnalyseAAeEnding("JaLaJ`A`Ae"), kNotApplicable);  // a dead consonant before it
+    EXPECT_EQ(LastCorrection(), "JaLaJe");
+    EXPECT_EQ(AnalyseAAeEnding("KaLcAe"), kNotApplicable);
+    // The noun before it is found: its root goes into the list through the noun-form analyser.
+    AnalyseAAeEnding("KaLcA`Ae");
+    EXPECT_EQ(g_nRootCandidates, 1);
+    EXPECT_EQ(g_aRootCandidates[0], "KaLc");
+}
+
+TEST_F(AeEndings, EAAeEnding) {
+    EXPECT_EQ(AnalyseEAAeEnding("JaKeA`Ae"), kNotApplicable);
+    EXPECT_EQ(LastCorrection(), "JaK`");
+    AnalyseEAAeEnding("JaLeA`Ae");  // the letter made dead: "JaL`"
+    ASSERT_EQ(g_nRootCandidates, 1);
+    EXPECT_EQ(g_aRootCandidates[0], "JaL`");
+}
+
+TEST_F(AeEndings, AeEndingBoundaryAndRecord) {
+    g_bTailEndingMatched = 1;
+    g_bNextBeginsWithA = 1;
+    g_bEndingRecorded = 0;
+    g_szFirstEnding.clear();
+    EXPECT_EQ(AnalyseAeEnding("KaLcAe"), kNotApplicable);
+    EXPECT_EQ(LastCorrection(), "KaLcAeA`");
+    EXPECT_EQ(g_bEndingRecorded, 0);
+    g_bTailEndingMatched = 0;
+    g_bNextBeginsWithA = 0;
+    EXPECT_EQ(AnalyseAeEnding("GaGaGa"), kNotApplicable);
+    EXPECT_EQ(g_bEndingRecorded, 0);
+    EXPECT_EQ(g_szFirstEnding, "");
+}
+
+}  // namespace

@@ -59,10 +59,11 @@ std::vector<std::string> MessageTexts(const platform::HeadlessDriver& driver)
     return texts;
 }
 
-void RunApplication(platform::HeadlessDriver& driver, std::vector<std::function<void()>> steps)
+void RunApplication(platform::HeadlessDriver& driver, std::vector<std::function<void()>> steps, bool finalEsc)
 {
     for (auto& step : steps)
         driver.Then(step);
-    driver.Then([&driver] { driver.Key(platform::kKeyEscape); });
+    if (finalEsc)
+        driver.Then([&driver] { driver.Key(platform::kKeyEscape); });
     RunDictionaryApplication();
 }

@@ -29,6 +29,7 @@ bool CopySampleData(const std::filesystem::path& folder);
 // The texts of the message boxes shown so far.
 std::vector<std::string> MessageTexts(const platform::HeadlessDriver& driver);
 
-// Runs the application; each step runs when its modal loop waits for input. A final Esc ends the
-// main window when the steps did not.
-void RunApplication(platform::HeadlessDriver& driver, std::vector<std::function<void()>> steps);
+// Runs the application; each step runs when its modal loop waits for input. A final Esc (unless
+// finalEsc is false) ends the main window when the steps did not.
+void RunApplication(platform::HeadlessDriver& driver, std::vector<std::function<void()>> steps,
+                    bool finalEsc = true);

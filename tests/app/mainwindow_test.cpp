@@ -418,3 +418,35 @@ TEST_F(MainWindowTest, TypedRomanisedWordAndEnterSearch)
         },
     });
 }
+
+TEST_F(MainWindowTest, NineThousandEntriesAreRecordedAndTheRestListedWithoutOne)
+{
+    // Heads that hold the key (found by the partial look-up) but are not the headword itself.
+    Store s;
+    for (int i = 0; i < kMaxFoundEntries; ++i)
+        s.Add(Tab(kY) + Tab(kX), "#" + Tab(kY) + Tab(kX) + "/$ y" + std::to_string(i) + "\n");
+    s.Add(Tab(kY) + "1", "#" + Tab(kY) + "/~1$ numbered one\n");
+    s.Add(Tab(kY) + "2", "#" + Tab(kY) + "/~2$ numbered two\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam(kY));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_EQ(g_nFoundEntries, kMaxFoundEntries);
+            ASSERT_EQ(ResultItems().size(), static_cast<size_t>(kMaxFoundEntries) + 2);
+            // The unrecorded items stay behind the recorded ones.
+            EXPECT_EQ(ResultItems()[kMaxFoundEntries], Tam(kY) + "1");
+            EXPECT_NE(EntryOfItem(kMaxFoundEntries - 1).find("$ y"), std::string::npos);
+            g_dlgMain.m_lstResults.SetCurSel(kMaxFoundEntries + 1);
+            g_dlgMain.m_ctlMeaning.SetWindowText("");
+            g_dlgMain.OnSelchangeResults();
+        },
+        [&] {
+            // An item without an entry shows nothing (and reads nothing outside the table).
+            EXPECT_EQ(g_dlgMain.m_lstResults.GetCurSel(), kMaxFoundEntries + 1);
+            EXPECT_TRUE(MeaningText().empty());
+        },
+    });
+}

@@ -246,3 +246,56 @@ TEST_F(ControlTest, PaintLockDefersRedrawsUntilTheLastUnlock)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaintTest, PaintHandlerDrawsIntoTheDisplayList)
+{
+    HeadlessDriver driver;
+    RegisterExampleResources();
+    DialogTemplate tpl;
+    tpl.id = 960;
+    tpl.cx = 100;
+    tpl.cy = 60;
+    tpl.controls = {{ControlKind::HelpPane, 1124, "MAIN_HELP", 0, 0, 100, 60}};
+    Resources::Get().AddDialog(tpl);
+    Resources::Get().AddHelpText("MAIN_HELP", "# Help\nType a word.");
+    struct Painted : Dialog {
+        Painted() : Dialog(960) {}
+        void OnPaint()
+        {
+            PaintDC dc(*this);
+            dc.StretchPicture("BG", GetClientRect());
+            dc.SetTextColor(Rgb(255, 251, 240));
+            dc.TextOut(Point{10, 5}, "Interface :");
+        }
+        const MessageMap* GetMessageMap() const override
+        {
+            static const MessageMap map = {on::Paint(&Painted::OnPaint)};
+            return &map;
+        }
+    } dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.SendPaint();
+    dialog.SendPaint();   // a new paint replaces the old list
+    ASSERT_EQ(dialog.DisplayList().size(), 2u);
+    EXPECT_EQ(dialog.DisplayList()[0].picture, "BG");
+    EXPECT_EQ(dialog.DisplayList()[0].rect, dialog.GetClientRect());
+    EXPECT_EQ(dialog.DisplayList()[1].text, "Interface :");
+    EXPECT_EQ(dialog.DisplayList()[1].color, Rgb(255, 251, 240));
+
+    auto* pane = dialog.GetDlgItemAs<HelpPane>(1124);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->Text(), "# Help\nType a word.");
+    pane->SetFocus();
+    driver.KeyDownOnly(kKeyDown);
+    driver.KeyDownOnly(kKeyDown);
+    driver.KeyDownOnly(kKeyUp);
+    driver.RunUntilIdle();
+    EXPECT_EQ(pane->FirstVisibleLine(), 1);
+    pane->SetTextName("NO_SUCH_TEXT");
+    EXPECT_EQ(pane->Text(), "");
+    Resources::Get().Clear();
+}
+
+} // namespace

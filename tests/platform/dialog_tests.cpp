@@ -44,6 +44,8 @@ TEST_F(DialogTest, NestedModalNoticeRunsInsideTheHandlerAndDisablesTheOwner)
     driver.Then([&] {
         ASSERT_TRUE(main.m_notice.Exists());
         EXPECT_FALSE(main.IsWindowEnabled());
+        // Without a parent the notice's template place is relative to the running main window.
+        EXPECT_EQ(main.m_notice.GetWindowRect().left, main.GetWindowRect().left + DialogUnitsToPixelsX(45));
         // Input for the disabled main window is dropped while the notice is up.
         driver.Click(main, kIdClear);
         driver.Click(main.m_notice, kIdNoticeEnglish);
@@ -202,6 +204,19 @@ TEST_F(DialogTest, MouseGoesThroughSilentPicturesToTheDialog)
     const Rect r = MapDialogRect(200, 160, 50, 20);
     EXPECT_EQ(main.log, (std::vector<std::string>{"down " + std::to_string(r.left + 1) + "," + std::to_string(r.top + 2),
                                                   "title"}));
+}
+
+TEST_F(DialogTest, MouseMovesAreCoalesced)
+{
+    ProgressDlg progress;
+    ASSERT_TRUE(progress.Create());
+    driver.MouseMove(progress, Point{1, 1});
+    driver.MouseMove(progress, Point{2, 2});
+    driver.MouseMove(progress, Point{3, 3});
+    driver.Click(progress, kIdCancelEnglish);
+    driver.MouseMove(progress, Point{4, 4});
+    EXPECT_EQ(System::Get().QueueSize(), 4u);
+    EXPECT_EQ(System::Get().Queue().front().point, (Point{3, 3}));
 }
 
 TEST_F(DialogTest, MinimiseAndRestoreDeliverSizeEvents)

@@ -96,7 +96,8 @@ TEST(MainWindowScreenshot, EnglishSearchShowsTheEntryInTheMeaningView)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         ++polls;
-        if (System::Get().HasMessages() || !g_dlgMain.Exists())
+        // Not inside a search either: its progress steps run Qt's events too.
+        if (System::Get().HasMessages() || !g_dlgMain.Exists() || g_bBusy)
             return;
         auto* view = g_dlgMain.GetDlgItemAs<RichEditControl>(1119);
         if (state == 0 && g_dlgMain.IsWindowVisible()) {

@@ -138,7 +138,7 @@ TEST_F(SampleLexicon, FindRootsOnTheSampleWords) {
     const std::vector<Row> rows = {
         {"மர", {"மரம்"}},               // a noun with its final consonant re-appended
         {"அவ", {"அவன்"}},               // "ன்" re-appended: a person noun
-        {"உண்", {"உண்மை"}},             // "மை" re-appended: a quality noun
+        {"உண்", {"உண்", "உண்மை"}},      // a verb root as it stands, and "மை" re-appended: a quality noun
         {"மரமாக", {"மரம்"}},            // a noun + "ஆக"
         {"கட", {}},
     };

@@ -208,3 +208,38 @@ TEST_F(SampleData, SettingsAndRecentWordFilesReadBackThroughTheirLoaders)
 }
 
 } // namespace
+
+namespace {
+
+std::string FirstBytes(const std::filesystem::path& path, std::size_t n)
+{
+    std::string bytes(n, '\0');
+    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    if (!f)
+        return {};
+    bytes.resize(std::fread(bytes.data(), 1, n, f));
+    std::fclose(f);
+    return bytes;
+}
+
+// The build's data folder (made by the default build target) holds every file the program opens.
+TEST(BuiltDataFolder, HoldsTheDictionaryTheSmallFilesTheFontsAndTheSounds)
+{
+    const std::filesystem::path data = std::filesystem::path(TAMILDICT_BINARY_DIR) / "data";
+    std::vector<std::string> names = {"File44.txt", "File90.txt", "File42.txt", "File43.txt"};
+    for (int n = 1; n <= 37; ++n)
+        names.push_back("File" + std::to_string(n) + ".txt");
+    for (const std::string& name : names)
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / name)) << name;
+    for (const char* font : {"Tam_mvdn.ttf", "Tam_mvdb.TTF", "TREV.TTF"})
+        EXPECT_EQ(FirstBytes(data / "TamFont" / font, 4), std::string("\0\1\0\0", 4)) << font;
+    for (const char* licence : {"LICENCE-Tam_mvdn-Tam_mvdb.txt", "LICENCE-TREV.txt"})
+        EXPECT_GT(FirstBytes(data / "TamFont" / licence, 100).size(), 50u) << licence;
+    for (const char* sound : {"b.wav", "quit.wav"}) {
+        const std::string header = FirstBytes(data / sound, 12);
+        EXPECT_EQ(header.substr(0, 4), "RIFF") << sound;
+        EXPECT_EQ(header.substr(8, 4), "WAVE") << sound;
+    }
+}
+
+} // namespace

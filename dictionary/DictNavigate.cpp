@@ -1,0 +1,120 @@
+// The PREV and NEXT buttons: the entry before or after the current result in the text store.
+#include <algorithm>
+
+#include "dictionary/CDictionaryDlg.h"
+#include "dictionary/CNoticeDlgs.h"
+#include "tamiltext/Codec.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kNeighbourWindow = 3000;
+
+size_t FirstDigit(const std::string& s)
+{
+    return s.find_first_of("0123456789");
+}
+
+} // namespace
+
+void CDictionaryDlg::OnPrev() { StepToNeighbour(false); }
+void CDictionaryDlg::OnNext() { StepToNeighbour(true); }
+
+void CDictionaryDlg::StepToNeighbour(bool next)
+{
+    if (g_bBusy)
+        return;
+    // 1.
+    m_ctlHelp.ShowWindow(kSwHide);
+    m_picTamilStart.ShowWindow(kSwHide);
+    m_picEnglishStart.ShowWindow(kSwHide);
+    m_lstRecentTamil.ShowWindow(kSwHide);
+    m_lstRecentEnglish.ShowWindow(kSwHide);
+    m_ctlMeaning.ShowWindow(kSwShow);
+    // 2.
+    if (m_lstResults.GetCount() == 0) {
+        g_dlgEmptyInput.DoModal();
+        m_ctlInput.SetFocus();
+        return;
+    }
+    // 3, 4. The current result, or in the English direction the head of the entry shown.
+    const int sel = m_lstResults.GetCurSel();
+    std::string word = m_lstResults.GetText(sel >= 0 ? sel : 0);
+    if (g_bTamilInput == 0) {
+        word = std::string(MeaningView().GetText());
+        word = word.substr(0, word.find('.'));
+        const size_t blank = word.rfind(' ');
+        word = blank == std::string::npos ? std::string() : word.substr(0, blank);
+        OnTamil();
+    }
+    // 5, 6.
+    word = ToTabFontText(word);
+    if (g_bParenResultSeen) {
+        // A result listed without its parenthesised part is found again by the whole form. Two
+        // words without any digit count as having the same one.
+        const size_t d1 = FirstDigit(g_strParenResult);
+        const size_t d2 = FirstDigit(word);
+        const bool sameDigit = (d1 == std::string::npos && d2 == std::string::npos) ||
+                               (d1 != std::string::npos && d2 != std::string::npos && g_strParenResult[d1] == word[d2]);
+        if (g_strParenResult.size() == word.size() + 3 && sameDigit)
+            word = g_strParenResult;
+    }
+    g_bParenResultSeen = 0;
+    // 7, 8. The entry key and its place.
+    const size_t d = FirstDigit(word);
+    const std::string key = d != std::string::npos ? "#" + word.substr(0, d) + "/~" + word.substr(d) : "#" + word + "/";
+    const std::string_view store = TextStore().GetText();
+    const size_t found = store.find(key);
+    if (found == std::string_view::npos)
+        return;
+    const size_t pos = found;
+    // 9. The neighbour.
+    size_t start = 0;
+    std::string text;
+    if (!next) {
+        // The previous entry's "#" is searched back without a bound, so a previous entry longer than
+        // the window is still found whole.
+        if (pos == 0)
+            return;
+        const size_t hash = store.rfind('#', pos - 1);
+        if (hash == std::string_view::npos)
+            return;
+        start = hash;
+        text = std::string(store.substr(start, pos - start));
+        if (text.empty())
+            return;
+    } else {
+        const size_t windowEnd = std::min(store.size(), pos + kNeighbourWindow);
+        const std::string_view window = store.substr(pos, windowEnd - pos);
+        const size_t hash = window.find('#', 1);
+        if (hash == std::string_view::npos)
+            return;
+        const size_t following = window.find('#', hash + 1);
+        start = pos + hash;
+        text = std::string(window.substr(hash, following == std::string_view::npos ? std::string_view::npos
+                                                                                    : following - hash));
+    }
+    // 10, 11. The neighbour is the only result, its slot the first.
+    g_aFoundEntryPos[0] = static_cast<int>(start);
+    g_nFoundEntries = std::max(g_nFoundEntries, 1);
+    m_lstResults.ResetContent();
+    m_nPendingEntry = -1;
+    m_bListWithoutEntry = true;
+    const std::string headword = AddHeadwordToResults(text);
+    m_bListWithoutEntry = false;
+    if (next && text.find('/') == std::string::npos && text.find('~') == std::string::npos)
+        return;
+    // 12. The headword without its number into the input box (whose change handler clears the window),
+    // then listed again.
+    const std::string plain = headword.substr(0, FirstDigit(headword));
+    m_ctlInput.SetWindowText(CodesToTamFontText(FontTextToCodes(plain)));
+    m_bListWithoutEntry = true;
+    AddHeadwordToResults(text);
+    m_bListWithoutEntry = false;
+    // 13. The item is shown in TAM font text, as after a search (in store form the Tamil display
+    // font would show it garbled).
+    ShowEntry(text);
+    ShowResultsInTamil();
+    g_bParenResultSeen = 0;
+}

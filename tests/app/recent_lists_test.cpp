@@ -1,0 +1,67 @@
+// The recent-word lists of the main window: loaded at start, added to by searches, written by SEXIT
+// and never by Esc.
+#include <gtest/gtest.h>
+
+#include "app_support.h"
+#include "dictionary/CDictionaryDlg.h"
+#include "tamiltext/Codec.h"
+
+namespace {
+
+class RecentListsTest : public ::testing::Test {
+protected:
+    ScopedFolder folder{"recent"};
+    platform::HeadlessDriver driver;
+};
+
+} // namespace
+
+TEST_F(RecentListsTest, LoadedAtStartAddedBySearchesWrittenAtExit)
+{
+    folder.Write("File42.txt", "");
+    folder.Write("File43.txt", " tree water");
+    folder.Write("File90.txt", "0 0 0 0 0 0 0 1");
+    const std::string word = CodesToTabFontText("MaRa");
+    RunApplication(driver, {
+        [&] {
+            EXPECT_EQ(g_dlgMain.m_lstRecentEnglish.Items(), (std::vector<std::string>{"tree", "water"}));
+            EXPECT_EQ(g_dlgMain.m_lstRecentTamil.GetCount(), 0);
+            g_dlgMain.TextStore().SetText("#" + word + "/$ y\n");
+            g_dlgMain.m_strHeadwordIndex = word + " 0";
+            g_dlgMain.m_ctlInput.SetWindowText(CodesToTamFontText("MaRa"));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            EXPECT_EQ(g_dlgMain.m_lstRecentTamil.Items(), std::vector<std::string>{word});
+            driver.Click(g_dlgMain, IDC_SEXIT);
+        },
+    });
+    EXPECT_EQ(folder.Read("File42.txt"), " " + word);
+    EXPECT_EQ(folder.Read("File43.txt"), " tree water");
+    EXPECT_EQ(folder.Read("File90.txt"), "0 0 0 0 0 0 0 1");
+}
+
+TEST_F(RecentListsTest, MissingEnglishFileAtExitKeepsTheProgramOpen)
+{
+    folder.Write("File42.txt", " old");
+    folder.Write("File43.txt", " Dictionary");
+    folder.Write("File90.txt", "0 0 0 0 0 0 0 1");
+    RunApplication(driver, {
+        [&] {
+            EXPECT_EQ(g_dlgMain.m_lstRecentEnglish.Items(), std::vector<std::string>{"Dictionary"});
+            std::filesystem::remove(folder.Path() / "File43.txt");
+            g_dlgMain.m_lstRecentTamil.ResetContent();
+            folder.Write("File90.txt", "9");
+            driver.Click(g_dlgMain, IDC_SEXIT);
+        },
+        [&] {
+            // Still running: the message, the Tamil file written (empty list: the default word), the
+            // settings not saved.
+            EXPECT_TRUE(g_dlgMain.Exists());
+            EXPECT_EQ(MessageTexts(driver).back(), "File Not Found");
+            EXPECT_EQ(folder.Read("File42.txt"), " \xDC\x8B\xF1\xA3");
+            EXPECT_EQ(folder.Read("File90.txt"), "9");
+        },
+    });
+    EXPECT_FALSE(folder.Has("File43.txt"));
+}

@@ -1,0 +1,77 @@
+// The program on the sample data folder, headless: it starts without a message, and every headword of
+// the dictionary typed into the input box shows its entry with the count line and the results.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/CSettings.h"
+#include "app_support.h"
+#include "dictionary/CDictionaryDlg.h"
+#include "platform/Keys.h"
+#include "platform/System.h"
+#include "tamiltext/Codec.h"
+
+namespace {
+
+std::vector<std::string> IndexHeadwords(const std::string& index)
+{
+    std::vector<std::string> heads;
+    std::istringstream in(index);
+    std::string head, position;
+    while (in >> head >> position)
+        heads.push_back(head);
+    return heads;
+}
+
+std::string Tam(const std::string& tab) { return CodesToTamFontText(FontTextToCodes(tab)); }
+
+} // namespace
+
+TEST(SampleData, StartsAndFindsEveryHeadword)
+{
+    ScopedFolder folder("sample");
+    if (!CopySampleData(folder.Path()))
+        GTEST_SKIP() << "the sample data folder has not been built";
+    platform::HeadlessDriver driver;
+    std::vector<std::string> heads;
+    size_t next = 0;
+    int failures = 0;
+    std::function<void()> searchNext;
+    std::function<void()> checkLast;
+    searchNext = [&] {
+        if (next >= heads.size()) {
+            driver.Key(platform::kKeyEscape);
+            return;
+        }
+        g_dlgMain.m_ctlInput.SetWindowText(Tam(heads[next]));
+        driver.Click(g_dlgMain, IDC_SEARCH);
+        driver.Then(checkLast);
+    };
+    checkLast = [&] {
+        const std::string& head = heads[next];
+        const bool listed = g_dlgMain.m_lstResults.GetCount() > 0;
+        const bool shown = g_dlgMain.MeaningView().GetTextLength() > 0;
+        const std::string count = g_dlgMain.m_ctlCount.GetWindowText();
+        const bool counted = count == std::to_string(g_nFoundEntries) + " Matches Returned" && g_nFoundEntries > 0;
+        const bool modal = platform::System::Get().InnermostModal() == &g_dlgMain;
+        if (!(listed && shown && counted && modal) && ++failures <= 10)
+            ADD_FAILURE() << "headword " << next << " (" << FontTextToCodes(head) << "): listed " << listed
+                          << " shown " << shown << " count '" << count << "'";
+        if (!modal)
+            driver.Key(platform::kKeyEscape);  // a notice: close it and go on
+        ++next;
+        driver.Then(searchNext);
+    };
+    RunApplication(driver, {[&] {
+        heads = IndexHeadwords(g_dlgMain.m_strHeadwordIndex);
+        EXPECT_GT(heads.size(), 100u);
+        EXPECT_GT(g_dlgMain.TextStore().GetTextLength(), 10000);
+        searchNext();
+    }}, false);
+    EXPECT_EQ(next, heads.size());
+    // Nothing complains on this folder. (The word tables of this test process were first read in the
+    // folder the tests started in; their message from then is not this folder's.)
+    for (const std::string& text : MessageTexts(driver))
+        if (text.rfind("Required File(s) Missing", 0) != 0)
+            ADD_FAILURE() << "message: " << text;
+}
