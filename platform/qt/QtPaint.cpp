@@ -330,6 +330,11 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
         PaintControl(painter, control);
         painter.restore();
     }
+    // The thin border of a bordered window without a caption bar (the screen's frame is not drawn).
+    if (topLevel.Styles() & (kDlgBorder | kDlgModalFrame)) {
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawRect(client.adjusted(0, 0, -1, -1));
+    }
 }
 
 } // namespace platform::qt

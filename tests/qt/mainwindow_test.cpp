@@ -1,5 +1,6 @@
-// Offscreen screenshot of the program's main window after an English search on the sample data: the
-// window is not blank and the meaning view shows ink where its model put the entry's first line.
+// Offscreen screenshots of the program's main window after a search on the sample data (an English
+// word, and a Tamil word typed in the romanised scheme): the window is not blank and the meaning view
+// shows ink where its model put the entry's first line.
 #include "app/CDictionaryApp.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "platform/RichEditControl.h"
@@ -71,8 +72,17 @@ void TypeText(const std::string& text, qt::QtBackend& backend)
     }
 }
 
-TEST(MainWindowScreenshot, EnglishSearchShowsTheEntryInTheMeaningView)
+struct SearchCase {
+    const char* name;
+    int directionButton;   // ENGLISH 1134 or TAMIL 1009
+    const char* typed;
+};
+
+class MainWindowScreenshot : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(MainWindowScreenshot, SearchShowsTheEntryInTheMeaningView)
 {
+    const SearchCase& c = GetParam();
     const std::filesystem::path data = DataFolder();
     if (!std::filesystem::exists(data / "File44.txt"))
         GTEST_SKIP() << "no data folder at " << data;
@@ -101,10 +111,10 @@ TEST(MainWindowScreenshot, EnglishSearchShowsTheEntryInTheMeaningView)
             return;
         auto* view = g_dlgMain.GetDlgItemAs<RichEditControl>(1119);
         if (state == 0 && g_dlgMain.IsWindowVisible()) {
-            ClickControl(1134, backend);   // ENGLISH
+            ClickControl(c.directionButton, backend);
             state = 1;
         } else if (state == 1) {
-            TypeText("sea", backend);
+            TypeText(c.typed, backend);
             ClickControl(1136, backend);   // SEARCH
             state = 2;
             polls = 0;
@@ -134,7 +144,7 @@ TEST(MainWindowScreenshot, EnglishSearchShowsTheEntryInTheMeaningView)
     std::filesystem::remove_all(fontDir, ec);
 
     ASSERT_FALSE(shot.isNull());
-    shot.save(QString::fromLatin1(TAMILDICT_BINARY_DIR "/screenshot_main.png"));
+    shot.save(QString::fromLatin1(TAMILDICT_BINARY_DIR "/screenshot_main_%1.png").arg(QString::fromLatin1(c.name)));
     std::set<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 4)
         for (int x = 0; x < shot.width(); x += 4)
@@ -143,5 +153,9 @@ TEST(MainWindowScreenshot, EnglishSearchShowsTheEntryInTheMeaningView)
     EXPECT_GT(viewLength, 0);
     EXPECT_GT(viewInk, 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(Searches, MainWindowScreenshot,
+                         ::testing::Values(SearchCase{"English", 1134, "sea"}, SearchCase{"Tamil", 1009, "kadal"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
