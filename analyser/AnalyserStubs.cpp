@@ -22,8 +22,6 @@ int MatchEndingSet15(std::string&) { return kNotApplicable; }
 int MatchEndingSet16(std::string&) { return kNotApplicable; }
 int MatchCREnding(std::string&) { return kNotApplicable; }
 
-// Vowel-initial ending analyser.
-int AnalyseVowelInitialEnding(const std::string&) { return kNotApplicable; }
 
 // Spell-check front end.
 std::vector<std::string> g_apszSuggestions;
@@ -47,17 +45,6 @@ void ShiftWordAnalysis() {}
 void DumpFormCombinations(const std::vector<std::vector<std::string>>&, int, int, const std::string&) {}
 void DumpGeneratedForms() {}
 
-// Recognisers of fixed endings.
-int RecogniseSharedHeadEndings(const std::string&) { return kNotApplicable; }
-int RecogniseMixedCategoryEndings(const std::string&) { return kNotApplicable; }
-int RecogniseCategory1Endings(const std::string&) { return kNotApplicable; }
-int RecogniseEJEnding(const std::string&) { return kNotApplicable; }
-int RecogniseReanalysedEndings(const std::string&) { return kNotApplicable; }
-int RecogniseTwoListEndings(const std::string&) { return kNotApplicable; }
-int RecogniseEPPaForm(const std::string&) { return kNotApplicable; }
-int RecogniseEBAaPForms(const std::string&) { return kNotApplicable; }
-int RecogniseEEeJEnding(const std::string&) { return kNotApplicable; }
-int RecogniseIndexedEndings(const std::string&) { return kNotApplicable; }
 
 // Ending classifier.
 int ClassifyEnding(std::string&, std::string&) { return 0; }

@@ -183,6 +183,10 @@ public:
     void OnMsgfilterView(platform::MsgFilter* filter, long* result);
     void OnChangeInput();
     void OnMsgfilterInput(platform::MsgFilter* filter, long* result);
+    int GetClickedWord(int start, int end, std::string& word);
+    bool IsTamilGlyphAt(int pos);
+    static bool IsTamFaceName(const std::string& face);
+    static bool IsTabFaceName(const std::string& face);
 
     // Window commands and browser hand-over.
     void OnMinimizeButton();
@@ -264,6 +268,8 @@ protected:
 private:
     // Shows or hides SEARCH, EXTENDEDSEARCH, CLEAR and KB.
     void ShowSearchButtons(bool show);
+    // Steps 5 to 10 of a click in the meaning view.
+    void ClickLookUp();
     // Title, start pictures and button pictures of the interface language in force.
     void ApplyInterfaceLanguage(bool afterOptions);
     // PREV (false) and NEXT (true): the neighbour entry becomes the only result.

@@ -9,12 +9,6 @@ using namespace platform;
 
 // ---- Input box and meaning view events -----------------------------------------------------------
 
-void CDictionaryDlg::OnMsgfilterView(MsgFilter*, long* result)
-{
-    if (result)
-        *result = 0;
-}
-
 void CDictionaryDlg::OnChangeInput()
 {
     if (g_bBusy)
