@@ -21,26 +21,3 @@ int MatchEndingSet14(std::string&) { return kNotApplicable; }
 int MatchEndingSet15(std::string&) { return kNotApplicable; }
 int MatchEndingSet16(std::string&) { return kNotApplicable; }
 int MatchCREnding(std::string&) { return kNotApplicable; }
-
-
-// Spell-check front end.
-std::vector<std::string> g_apszSuggestions;
-int g_nSuggestions = 0;
-int CWordAnalyser::CheckWord(std::string&) { return 0; }
-int CWordAnalyser::CheckWordInSentence(std::string&) { return 0; }
-int CWordAnalyser::CheckConsonantDoubling() { return 1; }
-int CWordAnalyser::CheckDoublingByStem() { return 2; }
-int CWordAnalyser::CheckDoublingByEnding() { return 2; }
-void BuildSuggestionList(const std::string&) {
-    g_apszSuggestions.clear();
-    g_nSuggestions = 0;
-}
-void SuggestEndingCorrections(const std::string&) {}
-void LoadEndingList() {}
-void LoadAndDecodeEndingList() {}
-int GetLastDifferenceIndex(std::string_view, std::string_view) { return -1; }
-void ResetWordAnalysis() {}
-void SaveWordAnalysis() {}
-void ShiftWordAnalysis() {}
-void DumpFormCombinations(const std::vector<std::vector<std::string>>&, int, int, const std::string&) {}
-void DumpGeneratedForms() {}
