@@ -23,19 +23,3 @@ void SaveWordAnalysis() {}
 void ShiftWordAnalysis() {}
 void DumpFormCombinations(const std::vector<std::vector<std::string>>&, int, int, const std::string&) {}
 void DumpGeneratedForms() {}
-
-// Recognisers of fixed endings.
-int RecogniseSharedHeadEndings(const std::string&) { return kNotApplicable; }
-int RecogniseMixedCategoryEndings(const std::string&) { return kNotApplicable; }
-int RecogniseCategory1Endings(const std::string&) { return kNotApplicable; }
-int RecogniseEJEnding(const std::string&) { return kNotApplicable; }
-int RecogniseReanalysedEndings(const std::string&) { return kNotApplicable; }
-int RecogniseTwoListEndings(const std::string&) { return kNotApplicable; }
-int RecogniseEPPaForm(const std::string&) { return kNotApplicable; }
-int RecogniseEBAaPForms(const std::string&) { return kNotApplicable; }
-int RecogniseEEeJEnding(const std::string&) { return kNotApplicable; }
-int RecogniseIndexedEndings(const std::string&) { return kNotApplicable; }
-
-// Ending classifier.
-int ClassifyEnding(std::string&, std::string&) { return 0; }
-int CheckEndingClass(const std::string&) { return kNotApplicable; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "analyser/AnalyserFunctions.h"
@@ -61,6 +62,15 @@ TEST_F(AcceptorChains, WholeWords) {
         EXPECT_EQ(t, word);
         // A whole word writes no root.
         EXPECT_EQ(g_szResultStem, " ");
+    }
+}
+
+TEST_F(AcceptorChains, DirectStemTestSkipsCategoriesThatNeverStandBare) {
+    for (const auto& [category, result] : std::vector<std::pair<int, int>>{{3, kAccepted}, {14, kNotApplicable}, {31, kNotApplicable}}) {
+        SCOPED_TRACE(category);
+        g_MainWordTable.Clear();
+        g_MainWordTable.AppendEntry("JbKc", 1, category);
+        EXPECT_EQ(IsAcceptedWordForm("JbKc"), result);
     }
 }
 

@@ -1,0 +1,56 @@
+// Page-index authoring: a letter's text laid out in the page view, cut into pages of 26 lines, its
+// first and last headword lines found, and the page records and page counts written as plain text.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "browser/PageIndex.h"
+#include "browser/PageRenderer.h"
+#include "platform/RichEditModel.h"
+
+class PageAuthoring {
+public:
+    // view: the page view the letters are laid out in; store: the browser's own text store.
+    PageAuthoring(PageIndex& index, platform::RichEditModel& view, platform::RichEditModel& store);
+
+    // The page view as it holds a letter's whole text for the scans: rendered and finished like a
+    // shown page, without the renderer's empty first line, so that line 0 is the first headword's.
+    void RenderLetter(const std::string& letterText);
+
+    int CountViewPages() const;      // lines / 26, rounded up
+    int CountFullViewPages() const;  // lines / 26, rounded down
+    // Pages of the text laid out: the lines before the empty line after the closing line end.
+    int CountTextPages() const;
+
+    // Mode 1 fills the first-headword fields of the row's records, mode 2 the last-headword fields.
+    void ScanPageHeadwords(int row, int mode);
+    // Position of the headword's entry head ("#" + headword + "/", with "~" and its homonym number
+    // when it ends in one) in the browser's own text store, or -1.
+    int FindHeadwordOffset(std::string headword) const;
+    // Builds the row's records afresh from the page view and writes them to the file at path.
+    void WritePageIndex(const char* path, int row);
+    // Writes the 37 page counts to "File45.txt" of the data folder.
+    void WritePageCounts();
+    // LoadLetterIndex without emptying the temporary file or making the offsets absolute; a missing
+    // temporary file is reported through the message box service.
+    void LoadLetterIndexChecked(int row);
+
+    // Appends one dictionary text file (decoded afresh, Tamil mode) to the browser's own text store.
+    void LoadTextFile(const char* name);
+    void LoadLetterTextFile(const char* name) { LoadTextFile(name); }
+    // Appends letter k's text (k = 1..37) and, the first time for k, loads its page index.
+    void LoadLetterOnDemand(int k);
+
+    std::array<int, kLetterRowCount + 1> m_abLetterLoaded{};
+
+private:
+    bool HasHeadwordLook(int pos) const;
+    // The headword of a line that begins with one: its search text and the word stored for it.
+    void ExtractHeadword(int line, std::string& searchText, std::string& stored) const;
+
+    PageIndex& m_index;
+    platform::RichEditModel& m_view;
+    platform::RichEditModel& m_store;
+    PageRenderer m_renderer;
+};

@@ -1,0 +1,70 @@
+// The browser's page data: page counts, page records of every letter row, letter starts in the text
+// store, and their loaders from "File45.txt" and the scrambled page-index files.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "browser/LetterRows.h"
+
+// Lines on one page of the page view.
+inline constexpr int kPageLines = 26;
+
+// One page of a letter. Offsets are relative to the letter's text in the file and absolute text-store
+// offsets once loaded; a page on which no headword starts has "-" for both words and 0 elsewhere.
+struct PageRecord {
+    int nPage = 0;
+    std::string strFirstWord;
+    int nFirstLine = 0;
+    int nStart = 0;
+    std::string strLastWord;
+    int nLastLine = 0;
+    int nEnd = 0;
+
+    friend bool operator==(const PageRecord&, const PageRecord&) = default;
+};
+
+// The word of a page without a headword.
+inline constexpr const char* kNoPageWord = "-";
+
+// "File<row + 51>.txt", and the temporary plain index "File48.txt".
+std::string PageIndexFileName(int row);
+inline constexpr const char* kPageCountFileName = "File45.txt";
+inline constexpr const char* kPlainIndexFileName = "File48.txt";
+
+// One line of a plain page index, as the authoring service writes it.
+std::string FormatPageRecord(const PageRecord& record);
+// Reads plain page-index text as the loader does: records until the end, the first line that does not
+// match completely, or `limit` records.
+std::vector<PageRecord> ParsePageRecords(const std::string& plain, std::size_t limit);
+
+class PageIndex {
+public:
+    // Reads "File45.txt" into m_anPageCount (at most 37 values; stops at the first non-number).
+    void LoadPageCounts();
+    // Writes the descrambled content of the named page-index file to "File48.txt"; a missing file
+    // prints "File not Found" on the standard output and leaves the temporary file empty.
+    void UnscrambleIndexFile(const char* name);
+    // Reads "File48.txt" into a new record array for the row (count + 1 records), empties the file
+    // and makes the offsets absolute. The name is not used.
+    void LoadLetterIndex(const char* name, int row);
+    // Every row's page-index file, rows 0..36 in order.
+    void BuildPageIndex();
+    // Fills m_anLetterStart from m_strHeadwordIndex.
+    void ParseLetterOffsets();
+    // m_bEmptyLastPage = whether record idx of the row is the row's empty last page.
+    void CheckEmptyLastPage(int row, int idx);
+
+    // The record idx of row, or nullptr outside the row's records.
+    const PageRecord* Record(int row, int idx) const;
+
+    // Folder the data files are read from (the start folder); empty: the current folder.
+    std::string m_strDataFolder;
+
+    std::array<int, kLetterRowCount> m_anPageCount{};
+    std::array<std::vector<PageRecord>, kLetterRowCount> m_apPages;
+    std::array<int, kLetterRowCount> m_anLetterStart{};
+    std::string m_strHeadwordIndex;
+    unsigned char m_bEmptyLastPage = 0;
+};

@@ -1,0 +1,99 @@
+// The authoring service: page counts of a layout, headword scans and the entry look-up of a headword.
+#include <gtest/gtest.h>
+
+#include "browser/PageAuthoring.h"
+#include "browser/PageDisplay.h"
+#include "browser_support.h"
+#include "tamiltext/Codec.h"
+
+namespace {
+
+std::string ConvertToTam(const std::string& s) { return CodesToTamFontText(FontTextToCodes(s)); }
+
+class Authoring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BuildFontDecodeTables();
+        BuildGlyphTable();
+        ConfigurePageView(view);
+    }
+    PageIndex index;
+    platform::RichEditModel view, store;
+    PageAuthoring authoring{index, view, store};
+};
+
+} // namespace
+
+TEST_F(Authoring, CountsPagesOfTheLayout)
+{
+    std::string lines;
+    for (int i = 0; i < 52; ++i)
+        lines += "line\n";
+    view.SetText(lines);  // 53 lines: the one after the last line end counts
+    EXPECT_EQ(authoring.CountViewPages(), 3);
+    EXPECT_EQ(authoring.CountFullViewPages(), 2);
+    EXPECT_EQ(authoring.CountTextPages(), 2);
+}
+
+TEST_F(Authoring, HeadwordOffsetTable)
+{
+    // The store in TAB font text, as the text store holds it.
+    const std::string head = CodesToTabFontText(FontTextToCodes("\xE8\xA3"));
+    const std::string other = CodesToTabFontText(FontTextToCodes("\xE9"));
+    const std::string text = "#" + other + "/A$x#" + head + "/~1A$y#" + head + "/~12A$z#" + other + "|" + other + "/A";
+    store.SetText(text);
+    struct Row {
+        const char* name;
+        std::string headword;
+        int offset;
+    } rows[] = {
+        {"plain headword", "\xE9", 0},
+        {"one-digit homonym", "\xE8\xA3" "1", static_cast<int>(text.find("#" + head + "/~1A"))},
+        {"two-digit homonym", "\xE8\xA3" "12", static_cast<int>(text.find("#" + head + "/~12"))},
+        {"slash shown for the bar", "\xE9/\xE9", static_cast<int>(text.rfind('#'))},
+        {"absent", "\xEA", -1},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(authoring.FindHeadwordOffset(r.headword), r.offset) << r.name;
+}
+
+TEST_F(Authoring, ScansFirstAndLastHeadwordsOfEveryPage)
+{
+    // Three short entries, a long one that fills more than a page, and one after it.
+    std::string text;
+    const std::vector<std::string> heads = {"\xE8", "\xE9", "\xEA", "\xEB", "\xEC"};
+    std::vector<std::string> tabHeads;
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        tabHeads.push_back(CodesToTabFontText(FontTextToCodes(heads[i])));
+        text += "#" + tabHeads.back() + (i == 1 ? "/~2" : "/") + "A$word";
+        if (i == 3)
+            for (int k = 0; k < 40; ++k)
+                text += "@\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7$sentence number " +
+                        std::to_string(k) + " of a long entry that runs on and on over several lines";
+    }
+    store.SetText(text);
+    authoring.RenderLetter(text);
+    const int pages = authoring.CountTextPages();
+    ASSERT_GE(pages, 3);
+    index.m_anPageCount[5] = pages;
+    ScratchFolder folder;
+    authoring.WritePageIndex(folder.File("plain.txt").c_str(), 5);
+    const auto& R = index.m_apPages[5];
+    EXPECT_EQ(R[0].nPage, 1);
+    EXPECT_EQ(R[0].nFirstLine, 0);
+    EXPECT_EQ(R[0].nStart, 0);
+    EXPECT_EQ(R[0].strLastWord, ConvertToTam(heads[3]));
+    EXPECT_EQ(R[0].nEnd, static_cast<int>(text.find("#" + tabHeads[3])));
+    // A page inside the long entry has no headword.
+    EXPECT_EQ(R[1].strFirstWord, kNoPageWord);
+    EXPECT_EQ(R[1].nFirstLine, 0);
+    EXPECT_EQ(R[1].strLastWord, kNoPageWord);
+    EXPECT_EQ(R[1].nLastLine, 0);
+    EXPECT_EQ(FormatPageRecord(R[1]), "2  -#  0  0  -@  0  0\n");
+    // The homonym number is not part of the stored word.
+    EXPECT_EQ(R[pages - 1].strLastWord, ConvertToTam(heads[4]));
+    EXPECT_EQ(folder.Read("plain.txt").substr(0, 3), "1  ");
+    // The last line of the view is never a first-headword line.
+    EXPECT_LT(R[pages - 1].nFirstLine, view.GetLineCount() - 1);
+}

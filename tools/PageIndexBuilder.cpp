@@ -1,0 +1,83 @@
+// The page step of the data builder: letter by letter through the authoring service, then scrambled.
+#include "tools/PageIndexBuilder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "browser/PageAuthoring.h"
+#include "browser/PageDisplay.h"
+#include "dictionary/DataFile.h"
+#include "dictionary/HeadwordIndex.h"
+#include "dictionary/TextStore.h"
+#include "platform/RichEditModel.h"
+#include "tamiltext/Codec.h"
+
+namespace {
+
+bool ReadWhole(const std::string& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+} // namespace
+
+bool BuildPageIndexFiles(const std::string& folder, std::string& error)
+{
+    BuildFontDecodeTables();
+    BuildGlyphTable();
+    std::string message;
+    const auto report = [&](const std::string& m) { message = m; };
+
+    PageIndex index;
+    index.m_strDataFolder = folder;
+    index.m_strHeadwordIndex = LoadHeadwordIndex(folder, report);
+    if (!message.empty()) {
+        error = "headword index: " + message;
+        return false;
+    }
+    StringTextStore whole;
+    if (LoadDictionaryText(whole, report, folder) != kDictionaryFileCount) {
+        error = "dictionary text files: " + message;
+        return false;
+    }
+    index.ParseLetterOffsets();
+    const int length = static_cast<int>(whole.Text().size());
+
+    platform::RichEditModel view;
+    ConfigurePageView(view);
+    const std::string plainPath = MakeStartFolderPath(folder, kPlainIndexFileName);
+    for (int row = 0; row < kLetterRowCount; ++row) {
+        const int start = index.m_anLetterStart[row];
+        const int end = LetterTextEnd(index, row, length);
+        // The browser's own store holds this letter alone, so the offsets come out relative to it.
+        platform::RichEditModel store;
+        store.SetText(std::string_view(whole.Text()).substr(start, std::max(0, end - start)));
+        PageAuthoring authoring(index, view, store);
+        authoring.RenderLetter(std::string(store.GetText()));
+        index.m_anPageCount[row] = store.GetTextLength() > 0 ? authoring.CountTextPages() : 0;
+        authoring.WritePageIndex(plainPath.c_str(), row);
+        std::string plain;
+        if (!ReadWhole(plainPath, plain)) {
+            error = "cannot write " + plainPath;
+            return false;
+        }
+        const std::string path = MakeStartFolderPath(folder, PageIndexFileName(row));
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << ScrambleBytes(plain);
+        if (!out) {
+            error = "cannot write " + path;
+            return false;
+        }
+    }
+    // The browser finds the temporary index empty after its start-up; so does a fresh folder.
+    std::ofstream(plainPath, std::ios::binary | std::ios::trunc);
+    PageAuthoring(index, view, view).WritePageCounts();
+    return true;
+}
