@@ -1,18 +1,17 @@
 // The main dictionary window: its members, the globals of its module, and every handler and helper.
 //
 // The methods live in several source files by feature:
-//   CDictionaryDlg.cpp   construction, start-up (OnInitDialog), painting, TAMIL/ENGLISH/CLEAR/V
+//   CDictionaryDlg.cpp   construction, message map, start-up (OnInitDialog), painting, TAMIL/ENGLISH/CLEAR/V
 //   DictSettings.cpp     LoadSettings, SaveSettings, InstallFonts
 //   DictData.cpp         LoadDictionaryText, LoadHeadwordIndex, FindInIndex (over the data-file readers)
 //   DictSearch.cpp       OnSearch, OnExtendedSearch, OnOK, SearchWord and its helpers
 //   DictHeadword.cpp     SearchTamil, FindEntryStart, GetEntryText, AddHeadwordToResults, IsInResults
 //   DictResults.cpp      OrderResults, ShowMatchCount, ShowResultsInTamil, the list selection handlers
+//   DictFullText.cpp     the renderer and the full-text and English searches, over their own modules
 //   DictRecent.cpp       the recent-word lists
 //   DictNavigate.cpp     OnPrev, OnNext
-//   DictWindow.cpp       window commands, browser hand-over, options, exit
-//   DictInput.cpp        click look-up and input box events
-//   EntryRenderer*.cpp   ShowEntry and the highlighter (renderer)
-//   FullText*.cpp        SearchFullText, SearchTamilPartial, SearchEnglish (renderer)
+//   DictClick.cpp        the click look-up in the meaning view
+//   DictWindow.cpp       input box events, window commands, options, exit
 #pragma once
 
 #include <array>
