@@ -44,8 +44,3 @@ void SaveWordAnalysis() {}
 void ShiftWordAnalysis() {}
 void DumpFormCombinations(const std::vector<std::vector<std::string>>&, int, int, const std::string&) {}
 void DumpGeneratedForms() {}
-
-
-// Ending classifier.
-int ClassifyEnding(std::string&, std::string&) { return 0; }
-int CheckEndingClass(const std::string&) { return kNotApplicable; }

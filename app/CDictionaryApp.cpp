@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "resources/DictionaryResources.h"
 #include "tamiltext/Codec.h"
+#include "tamiltext/KeyboardPictures.h"
 #include "tamiltext/Tamil99Typing.h"
 #include "tamiltext/TamilTypingLinks.h"
 
@@ -80,6 +81,7 @@ int RunDictionaryApplication()
         g_AppendedFormTable = CWordTable("Data38", 0);
     }
     RegisterDictionaryResources();
+    RegisterKeyboardPictureResources();
 
     g_theApp.InitInstance();
 

@@ -268,6 +268,10 @@ protected:
 private:
     // Shows or hides SEARCH, EXTENDEDSEARCH, CLEAR and KB.
     void ShowSearchButtons(bool show);
+    // Brings back the four search buttons when a recent list was on show.
+    void RestoreSearchButtons();
+    // Shows the English or the Tamil start picture in place of the meaning view.
+    void ShowStartPicture(bool english);
     // Steps 5 to 10 of a click in the meaning view.
     void ClickLookUp();
     // Title, start pictures and button pictures of the interface language in force.

@@ -4,6 +4,8 @@
 #include "dictionary/COptionsDlg.h"
 #include "dictionary/CQuitDlg.h"
 #include "platform/System.h"
+#include "tamiltext/CRomanizedKeyboardDlg.h"
+#include "tamiltext/CTamil99KeyboardDlg.h"
 
 using namespace platform;
 
@@ -51,37 +53,108 @@ void CDictionaryDlg::OnKeyboard()
 {
     if (g_bBusy)
         return;
+    // The picture of the keyboard setting, created once and moved to its place on every use.
+    Dialog* picture = nullptr;
+    Rect place;
+    if (g_settings.m_bTamil99Keyboard) {
+        picture = &g_dlgTamil99Keyboard;
+        place = {50, 300, 695, 525};
+    } else {
+        picture = &g_dlgRomanizedKeyboard;
+        place = {50, 300, 670, 480};
+    }
+    if (!picture->Exists() && !picture->Create(nullptr))
+        return;
+    picture->MoveWindow(place, true);
+    picture->ShowWindow(kSwShow);
+}
+
+void CDictionaryDlg::RestoreSearchButtons()
+{
+    if (g_bRecentListShown) {
+        g_bRecentListShown = 0;
+        ShowSearchButtons(true);
+    }
 }
 
 void CDictionaryDlg::OnHelp()
 {
     if (g_bBusy)
         return;
+    LockWindowUpdate();
+    m_ctlMeaning.ShowWindow(kSwHide);
+    m_picTamilStart.ShowWindow(kSwHide);
+    m_picEnglishStart.ShowWindow(kSwHide);
+    m_picTopStrip.ShowWindow(kSwShow);
+    m_picLeftStrip.ShowWindow(kSwShow);
+    m_ctlHelp.ShowWindow(kSwShow);
+    OnClear();
+    m_ctlHelp.SetFocus();
+    RestoreSearchButtons();
+    UnlockWindowUpdate();
+}
+
+void CDictionaryDlg::ShowStartPicture(bool english)
+{
+    m_ctlMeaning.ShowWindow(kSwHide);
+    m_ctlHelp.ShowWindow(kSwHide);
+    (english ? m_picTamilStart : m_picEnglishStart).ShowWindow(kSwHide);
+    (english ? m_picEnglishStart : m_picTamilStart).ShowWindow(kSwShow);
+    OnClear();
+    g_bStartPicture = 1;
+    RestoreSearchButtons();
 }
 
 void CDictionaryDlg::OnClickEnglishTitle()
 {
     if (g_bBusy)
         return;
+    ShowStartPicture(true);
 }
 
 void CDictionaryDlg::OnClickTamilTitle()
 {
     if (g_bBusy)
         return;
+    ShowStartPicture(false);
 }
 
+// The page browser is not part of this build: END hands over the word it would open on.
 void CDictionaryDlg::OnEnd()
 {
     if (g_bBusy)
         return;
+    g_settings.m_strBrowserWord =
+        m_strCurrentHeadword.empty() ? std::string(1, static_cast<char>(kDefaultBrowserWordByte)) : m_strCurrentHeadword;
 }
 
 void CDictionaryDlg::OnSize(unsigned, int, int) {}
 
 void CDictionaryDlg::OnLButtonDown(unsigned, Point point) { g_ptDragStart = point; }
 
-void CDictionaryDlg::OnLButtonUp(unsigned, Point) {}
+void CDictionaryDlg::OnLButtonUp(unsigned, Point point)
+{
+    if (point == g_ptDragStart)
+        return;
+    Rect r = GetRectInParent();
+    const int dx = point.x - g_ptDragStart.x;
+    const int dy = point.y - g_ptDragStart.y;
+    r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    if (r.right > 900) {
+        const int back = r.right - 900;
+        r.left -= back;
+        r.right -= back;
+    }
+    if (r.bottom > 700) {
+        const int up = r.bottom - 700;
+        r.top -= up;
+        r.bottom -= up;
+    }
+    if (r.top < -50 || r.left < -150)
+        return;
+    MoveWindow(r, true);
+    RedrawWindow();
+}
 
 void CDictionaryDlg::OnCtlColor(CtlColorRequest& request)
 {

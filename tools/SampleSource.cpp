@@ -58,7 +58,7 @@ std::string DescribeCharacter(std::string_view utf8, std::size_t offset)
     return out;
 }
 
-// Validates and converts one entry; every failure throws nothing and records the offset at fault.
+// Validates and converts one entry; the first fault ends it, with the offset of the character at fault.
 class EntryCompiler {
 public:
     EntryCompiler(std::string_view text, std::string_view fileName, const std::vector<LineMark>& lines)
@@ -104,8 +104,6 @@ private:
             if (IsAsciiLetter(m_text[k]))
                 return Fail(k, std::string("sense-code letter '") + m_text[k] + "' where " + std::string(what) +
                                    " was meant (sense codes stand only right after the head; write English in a \"$\" run)");
-        std::string tab;
-        std::string message;
         const std::string_view run = m_text.substr(begin, end - begin);
         const auto converted = UnicodeToCodes(run);
         if (!converted.ok)

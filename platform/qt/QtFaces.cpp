@@ -4,6 +4,7 @@
 #include "platform/System.h"
 #include "tamiltext/UnicodeTamil.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
@@ -41,8 +42,11 @@ QString InstalledFamily(std::string_view faceName)
         return it->second;
     QString family;
     const std::string file = System::Get().Fonts().FontFileOf(face);
-    if (!file.empty()) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file));
+    QFile font(QString::fromStdString(file));
+    if (!file.empty() && font.open(QIODevice::ReadOnly)) {
+        // Loaded from memory: a font file that is rewritten later (the next font installation)
+        // cannot pull the glyphs from under the screen.
+        const int id = QFontDatabase::addApplicationFontFromData(font.readAll());
         const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         if (!families.isEmpty())
             family = families.front();

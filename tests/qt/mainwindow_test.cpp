@@ -91,7 +91,7 @@ TEST_P(MainWindowScreenshot, SearchShowsTheEntryInTheMeaningView)
 
     qt::DesktopSession session;
     RecordingMessageBox boxes;
-    const std::string fontDir = std::string(TAMILDICT_BINARY_DIR) + "/qt_test_fonts";
+    const std::string fontDir = std::string(TAMILDICT_BINARY_DIR) + "/qt_test_fonts_" + c.name;
     DirectoryFontRegistry fonts(fontDir);
     System::Get().SetMessageBoxes(&boxes);
     System::Get().SetFonts(&fonts);
