@@ -2,27 +2,6 @@
 // (not applicable), predicates 0, judges "not judged" or "right", look-ups "none".
 #include "analyser/AnalyserFunctions.h"
 
-// Ending-set analysers.
-int AnalyseByEndingSets(std::string&) { return kNotApplicable; }
-int MatchEndingSet1(std::string&) { return kNotApplicable; }
-int MatchEndingSet2(std::string&) { return kNotApplicable; }
-int MatchEndingSet3(std::string&) { return kNotApplicable; }
-int MatchEndingSet4(std::string&) { return kNotApplicable; }
-int MatchEndingSet5(std::string&) { return kNotApplicable; }
-int MatchEndingSet6(std::string&) { return kNotApplicable; }
-int MatchEndingSet7(std::string&) { return kNotApplicable; }
-int MatchEndingSet8(std::string&) { return kNotApplicable; }
-int MatchEndingSet9(std::string&) { return kNotApplicable; }
-int MatchEndingSet10(std::string&) { return kNotApplicable; }
-int MatchEndingSet11(std::string&) { return kNotApplicable; }
-int MatchEndingSet12(std::string&) { return kNotApplicable; }
-int MatchEndingSet13(std::string&) { return kNotApplicable; }
-int MatchEndingSet14(std::string&) { return kNotApplicable; }
-int MatchEndingSet15(std::string&) { return kNotApplicable; }
-int MatchEndingSet16(std::string&) { return kNotApplicable; }
-int MatchCREnding(std::string&) { return kNotApplicable; }
-
-
 // Spell-check front end.
 std::vector<std::string> g_apszSuggestions;
 int g_nSuggestions = 0;
