@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "browser/CBrowserDlg.h"
 #include "dictionary/CPhoneticVariants.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -249,6 +250,9 @@ public:
     // The sound-alike generator and its table of 250 rows of 50 bytes.
     CPhoneticVariants m_phoneticVariants;
     char m_aVariantRows[kVariantRows][kVariantRowSize] = {};
+
+    // The page browser, built with the main window and run modally from END and on restore.
+    CBrowserDlg m_dlgBrowser{this};
 
     // The entry renderer working on the meaning view (made during start-up).
     std::unique_ptr<EntryRenderer> m_pRenderer;

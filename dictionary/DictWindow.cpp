@@ -126,9 +126,26 @@ void CDictionaryDlg::OnEnd()
         return;
     g_settings.m_strBrowserWord =
         m_strCurrentHeadword.empty() ? std::string(1, static_cast<char>(kDefaultBrowserWordByte)) : m_strCurrentHeadword;
+    ShowWindow(kSwHide);
+    m_dlgBrowser.DoModal();
+    if (g_bMinimizeRequest)
+        MinimizeWindow();
+    else
+        ShowWindow(kSwShow);
 }
 
-void CDictionaryDlg::OnSize(unsigned, int, int) {}
+void CDictionaryDlg::OnSize(unsigned type, int, int)
+{
+    // The browser asked to be opened again when the minimised main window comes back.
+    if (type != static_cast<unsigned>(SizeKind::Restored) || !g_settings.m_bReopenBrowser)
+        return;
+    ShowWindow(kSwHide);
+    m_dlgBrowser.DoModal();
+    if (g_bMinimizeRequest)
+        OnMinimizeButton();
+    else
+        ShowWindow(kSwShow);
+}
 
 void CDictionaryDlg::OnLButtonDown(unsigned, Point point) { g_ptDragStart = point; }
 
