@@ -1,18 +1,17 @@
 // The main dictionary window: its members, the globals of its module, and every handler and helper.
 //
 // The methods live in several source files by feature:
-//   CDictionaryDlg.cpp   construction, start-up (OnInitDialog), painting, TAMIL/ENGLISH/CLEAR/V
+//   CDictionaryDlg.cpp   construction, message map, start-up (OnInitDialog), painting, TAMIL/ENGLISH/CLEAR/V
 //   DictSettings.cpp     LoadSettings, SaveSettings, InstallFonts
 //   DictData.cpp         LoadDictionaryText, LoadHeadwordIndex, FindInIndex (over the data-file readers)
 //   DictSearch.cpp       OnSearch, OnExtendedSearch, OnOK, SearchWord and its helpers
 //   DictHeadword.cpp     SearchTamil, FindEntryStart, GetEntryText, AddHeadwordToResults, IsInResults
 //   DictResults.cpp      OrderResults, ShowMatchCount, ShowResultsInTamil, the list selection handlers
+//   DictFullText.cpp     the renderer and the full-text and English searches, over their own modules
 //   DictRecent.cpp       the recent-word lists
 //   DictNavigate.cpp     OnPrev, OnNext
-//   DictWindow.cpp       window commands, browser hand-over, options, exit
-//   DictInput.cpp        click look-up and input box events
-//   EntryRenderer*.cpp   ShowEntry and the highlighter (renderer)
-//   FullText*.cpp        SearchFullText, SearchTamilPartial, SearchEnglish (renderer)
+//   DictClick.cpp        the click look-up in the meaning view
+//   DictWindow.cpp       input box events, window commands, options, exit
 #pragma once
 
 #include <array>
@@ -247,12 +246,12 @@ public:
     // The decoded headword index.
     std::string m_strHeadwordIndex;
 
+    // The page browser, run modally by END while the main window is hidden.
+    CBrowserDlg m_dlgBrowser;
+
     // The sound-alike generator and its table of 250 rows of 50 bytes.
     CPhoneticVariants m_phoneticVariants;
     char m_aVariantRows[kVariantRows][kVariantRowSize] = {};
-
-    // The page browser, built with the main window and run modally from END and on restore.
-    CBrowserDlg m_dlgBrowser{this};
 
     // The entry renderer working on the meaning view (made during start-up).
     std::unique_ptr<EntryRenderer> m_pRenderer;
@@ -272,6 +271,8 @@ protected:
 private:
     // Shows or hides SEARCH, EXTENDEDSEARCH, CLEAR and KB.
     void ShowSearchButtons(bool show);
+    // Hides the main window, runs the browser and, when it returns, minimises or shows the window.
+    void RunBrowser(bool minimiseThroughButton);
     // Brings back the four search buttons when a recent list was on show.
     void RestoreSearchButtons();
     // Shows the English or the Tamil start picture in place of the meaning view.

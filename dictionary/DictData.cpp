@@ -45,12 +45,12 @@ int CDictionaryDlg::FindInIndex(std::string index, std::string key)
     return ::FindInIndex(index, key, g_settings.m_bPartialWord != 0);
 }
 
-// The page browser's page counts, letter starts and page records, once per process.
+// The page browser's page counts, its copy of the headword index, the letter starts and the page index.
 void CDictionaryDlg::LoadBrowserData()
 {
-    static_cast<PageIndex&>(m_dlgBrowser) = PageIndex();
     m_dlgBrowser.m_strDataFolder = g_theApp.m_szStartDir;
     m_dlgBrowser.LoadPageCounts();
+    m_dlgBrowser.m_strHeadwordIndex.clear();
     m_dlgBrowser.m_strHeadwordIndex = m_strHeadwordIndex;
     m_dlgBrowser.ParseLetterOffsets();
     m_dlgBrowser.BuildPageIndex();

@@ -119,32 +119,35 @@ void CDictionaryDlg::OnClickTamilTitle()
     ShowStartPicture(false);
 }
 
-// The page browser is not part of this build: END hands over the word it would open on.
+void CDictionaryDlg::RunBrowser(bool minimiseThroughButton)
+{
+    ShowWindow(kSwHide);
+    m_dlgBrowser.DoModal();
+    if (g_bMinimizeRequest) {
+        if (minimiseThroughButton)
+            OnMinimizeButton();
+        else
+            MinimizeWindow();
+    } else {
+        ShowWindow(kSwShow);
+    }
+}
+
 void CDictionaryDlg::OnEnd()
 {
     if (g_bBusy)
         return;
     g_settings.m_strBrowserWord =
         m_strCurrentHeadword.empty() ? std::string(1, static_cast<char>(kDefaultBrowserWordByte)) : m_strCurrentHeadword;
-    ShowWindow(kSwHide);
-    m_dlgBrowser.DoModal();
-    if (g_bMinimizeRequest)
-        MinimizeWindow();
-    else
-        ShowWindow(kSwShow);
+    RunBrowser(false);
 }
 
 void CDictionaryDlg::OnSize(unsigned type, int, int)
 {
-    // The browser asked to be opened again when the minimised main window comes back.
-    if (type != static_cast<unsigned>(SizeKind::Restored) || !g_settings.m_bReopenBrowser)
-        return;
-    ShowWindow(kSwHide);
-    m_dlgBrowser.DoModal();
-    if (g_bMinimizeRequest)
-        OnMinimizeButton();
-    else
-        ShowWindow(kSwShow);
+    // Restoring the window after the browser asked to be reopened opens it again, on the word it
+    // last wrote.
+    if (type == static_cast<unsigned>(SizeKind::Restored) && g_settings.m_bReopenBrowser)
+        RunBrowser(true);
 }
 
 void CDictionaryDlg::OnLButtonDown(unsigned, Point point) { g_ptDragStart = point; }

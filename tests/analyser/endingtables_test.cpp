@@ -101,3 +101,33 @@ TEST_F(EndingTables, FindRootsTakesTheNounOfABAaForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EndingSets, WholeLongEndingAndTheGRule) {
+    ResetRunState();
+    ClearCorrections();
+    g_bSuggestMode = 1;
+    std::string w = "@cM`Mi";
+    EXPECT_EQ(MatchEndingSet14(w), kAccepted);
+    g_bMainEndingMatched = 1;
+    g_bNextBeginsWithG = 1;
+    w = "@cM`MiKgR`IaGi";
+    EXPECT_EQ(MatchEndingSet14(w), kNotApplicable);
+    ASSERT_EQ(g_nCorrections, 1);
+    EXPECT_EQ(g_aCorrections[0].text, "@cM`MiKgR`IaGiG`");
+    ResetRunState();
+    ClearCorrections();
+}
+
+TEST(EndingSets, Set8AndCRNeverFaulty) {
+    ResetRunState();
+    for (const char* word : {"JaLaGgGcLcM`", "KaLcM`", "@aGe@cR`", "KaLcR`", "JaLaJ`"}) {
+        std::string a = word;
+        std::string b = word;
+        EXPECT_NE(MatchEndingSet8(a), kFaulty) << word;
+        EXPECT_NE(MatchCREnding(b), kFaulty) << word;
+    }
+}
+
+}  // namespace

@@ -450,3 +450,24 @@ TEST_F(MainWindowTest, NineThousandEntriesAreRecordedAndTheRestListedWithoutOne)
         },
     });
 }
+
+TEST_F(MainWindowTest, MalformedIndexAndEmptyStoreEndTheLookUp)
+{
+    folder.Write("File90.txt", "0 1 0 0 0 0 0 1");  // Partial: with the progress steps
+    RunApplication(driver, {
+        [&] {
+            // A headword with no position behind it, and an empty text store.
+            g_dlgMain.TextStore().SetText("");
+            g_dlgMain.m_strHeadwordIndex = Tab(kW) + " " + Tab(kW) + " x";
+            g_dlgMain.m_ctlInput.SetWindowText(Tam(kW));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            // Nothing found anywhere: the look-up ended, the notice of a fruitless search is up.
+            EXPECT_EQ(Modal(), &g_dlgWordNotFound);
+            EXPECT_EQ(g_bBusy, 0);
+            EXPECT_TRUE(ResultItems().empty());
+            driver.Key(platform::kKeyEscape);
+        },
+    });
+}

@@ -65,3 +65,47 @@ TEST_F(RecentListsTest, MissingEnglishFileAtExitKeepsTheProgramOpen)
     });
     EXPECT_FALSE(folder.Has("File43.txt"));
 }
+
+TEST_F(RecentListsTest, SelectingARecentWordLooksItUpAgain)
+{
+    const std::string word = CodesToTabFontText("MaRa");
+    folder.Write("File42.txt", " " + word);
+    folder.Write("File43.txt", " tree");
+    folder.Write("File90.txt", "0 0 0 0 0 0 0 1");
+    auto clickFirstItem = [&](platform::ListBox& list) {
+        const platform::Rect r = list.GetRectInParent();
+        const platform::Point p{r.left + 4, r.top + list.GetItemHeight() / 2 + 1};
+        driver.MouseDown(g_dlgMain, p);
+        driver.MouseUp(g_dlgMain, p);
+    };
+    RunApplication(driver, {
+        [&] {
+            g_dlgMain.TextStore().SetText("#" + word + "/$ a tree\n");
+            g_dlgMain.m_strHeadwordIndex = word + " 0";
+            driver.Click(g_dlgMain, IDC_V);
+        },
+        [&] {
+            ASSERT_TRUE(g_dlgMain.m_lstRecentTamil.IsVisibleFlag());
+            clickFirstItem(g_dlgMain.m_lstRecentTamil);
+        },
+        [&] {
+            // The word in TAM font text in the input box, looked up, the list closed.
+            EXPECT_EQ(g_dlgMain.InputText(), CodesToTamFontText("MaRa"));
+            EXPECT_EQ(g_dlgMain.m_lstResults.GetCount(), 1);
+            EXPECT_FALSE(g_dlgMain.m_lstRecentTamil.IsVisibleFlag());
+            EXPECT_TRUE(g_dlgMain.GetDlgItem(IDC_SEARCH)->IsVisibleFlag());
+            driver.Click(g_dlgMain, IDC_ENGLISH);
+        },
+        [&] { driver.Click(g_dlgMain, IDC_V); },
+        [&] {
+            ASSERT_TRUE(g_dlgMain.m_lstRecentEnglish.IsVisibleFlag());
+            clickFirstItem(g_dlgMain.m_lstRecentEnglish);
+        },
+        [&] {
+            // The English word runs the English search.
+            EXPECT_EQ(g_dlgMain.InputText(), "tree");
+            EXPECT_EQ(g_dlgMain.m_lstResults.GetCount(), 1);
+            EXPECT_NE(g_dlgMain.MeaningView().GetText().find("a tree"), std::string_view::npos);
+        },
+    });
+}

@@ -140,6 +140,13 @@ TEST_F(SampleLexicon, FindRootsOnTheSampleWords) {
         {"அவ", {"அவன்"}},               // "ன்" re-appended: a person noun
         {"உண்", {"உண்", "உண்மை"}},      // a verb root as it stands, and "மை" re-appended: a quality noun
         {"மரமாக", {"மரம்"}},            // a noun + "ஆக"
+        {"மரத்தில்", {"மரம்"}},          // case endings on the oblique stem
+        {"மரத்தை", {"மரம்"}},
+        {"மரங்கள்", {"மரம்"}},           // the plural
+        {"கடலில்", {"கடல்"}},
+        {"வீட்டுக்கு", {"வீடு"}},
+        {"கதையை", {"கதை"}},
+        {"படித்து", {"படி"}},            // a verb's participle stem to its dictionary form
         {"கட", {}},
     };
     for (const Row& r : rows) {
