@@ -376,10 +376,10 @@ int CWordAnalyser::CheckWord(std::string& word) {
     const bool deadFinal = w.back() == '`';
     if (g_bSuggestMode) {
         m_nFirstClass = ConsonantClass(w[0]);
-        m_nLastClass = deadFinal ? ConsonantClass(w[n - 2]) : 0;
+        m_nLastClass = deadFinal ? ConsonantClass(At(w, static_cast<long>(n) - 2)) : 0;
     }
 
-    if (deadFinal && OneOf(w[n - 2], "ACGIB")) {
+    if (deadFinal && OneOf(At(w, static_cast<long>(n) - 2), "ACGIB")) {
         for (const WordMatch& m : table.CollectEntries(w)) {
             if (m.nKind == 11) continue;
             SetWordRoots(w, m.nKind, m.nCategory);
