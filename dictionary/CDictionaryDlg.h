@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "browser/CBrowserDlg.h"
 #include "dictionary/CPhoneticVariants.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -245,6 +246,9 @@ public:
     // The decoded headword index.
     std::string m_strHeadwordIndex;
 
+    // The page browser, run modally by END while the main window is hidden.
+    CBrowserDlg m_dlgBrowser;
+
     // The sound-alike generator and its table of 250 rows of 50 bytes.
     CPhoneticVariants m_phoneticVariants;
     char m_aVariantRows[kVariantRows][kVariantRowSize] = {};
@@ -267,6 +271,8 @@ protected:
 private:
     // Shows or hides SEARCH, EXTENDEDSEARCH, CLEAR and KB.
     void ShowSearchButtons(bool show);
+    // Hides the main window, runs the browser and, when it returns, minimises or shows the window.
+    void RunBrowser(bool minimiseThroughButton);
     // Brings back the four search buttons when a recent list was on show.
     void RestoreSearchButtons();
     // Shows the English or the Tamil start picture in place of the meaning view.

@@ -45,6 +45,13 @@ int CDictionaryDlg::FindInIndex(std::string index, std::string key)
     return ::FindInIndex(index, key, g_settings.m_bPartialWord != 0);
 }
 
-// The page browser's page counts, letter offsets and page index are built here once the browser
-// exists; until then there is nothing to build.
-void CDictionaryDlg::LoadBrowserData() {}
+// The page browser's page counts, its copy of the headword index, the letter starts and the page index.
+void CDictionaryDlg::LoadBrowserData()
+{
+    m_dlgBrowser.m_strDataFolder = g_theApp.m_szStartDir;
+    m_dlgBrowser.LoadPageCounts();
+    m_dlgBrowser.m_strHeadwordIndex.clear();
+    m_dlgBrowser.m_strHeadwordIndex = m_strHeadwordIndex;
+    m_dlgBrowser.ParseLetterOffsets();
+    m_dlgBrowser.BuildPageIndex();
+}

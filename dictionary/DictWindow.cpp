@@ -119,16 +119,36 @@ void CDictionaryDlg::OnClickTamilTitle()
     ShowStartPicture(false);
 }
 
-// The page browser is not part of this build: END hands over the word it would open on.
+void CDictionaryDlg::RunBrowser(bool minimiseThroughButton)
+{
+    ShowWindow(kSwHide);
+    m_dlgBrowser.DoModal();
+    if (g_bMinimizeRequest) {
+        if (minimiseThroughButton)
+            OnMinimizeButton();
+        else
+            MinimizeWindow();
+    } else {
+        ShowWindow(kSwShow);
+    }
+}
+
 void CDictionaryDlg::OnEnd()
 {
     if (g_bBusy)
         return;
     g_settings.m_strBrowserWord =
         m_strCurrentHeadword.empty() ? std::string(1, static_cast<char>(kDefaultBrowserWordByte)) : m_strCurrentHeadword;
+    RunBrowser(false);
 }
 
-void CDictionaryDlg::OnSize(unsigned, int, int) {}
+void CDictionaryDlg::OnSize(unsigned type, int, int)
+{
+    // Restoring the window after the browser asked to be reopened opens it again, on the word it
+    // last wrote.
+    if (type == static_cast<unsigned>(SizeKind::Restored) && g_settings.m_bReopenBrowser)
+        RunBrowser(true);
+}
 
 void CDictionaryDlg::OnLButtonDown(unsigned, Point point) { g_ptDragStart = point; }
 

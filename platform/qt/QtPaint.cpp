@@ -167,7 +167,8 @@ void PaintHelpPane(QPainter& painter, HelpPane& pane, const QRect& rect)
     const QString text = QString::fromUtf8(pane.Text().c_str());
     painter.save();
     painter.setClipRect(rect.adjusted(1, 1, -1, -1));
-    QFont body(TamilFamily());
+    QFont body;
+    body.setFamilies({LatinFamily(), TamilFamily()});   // Latin text in the Latin face, Tamil in the Tamil one
     body.setPixelSize(13);
     QFont heading = body;
     heading.setBold(true);

@@ -471,3 +471,26 @@ TEST_F(MainWindowTest, MalformedIndexAndEmptyStoreEndTheLookUp)
         },
     });
 }
+
+TEST_F(MainWindowTest, FullTextRoadPairsItemsWithTheirEntries)
+{
+    Store s;
+    s.Add(Tab(kX), "#" + Tab(kX) + "/$ x holds @" + Tab(kW) + "$ twice @" + Tab(kW) + "\n");
+    s.Add(Tab(kY), "#" + Tab(kY) + "/$ y holds @" + Tab(kW) + "\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam(kW));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            // No headword W: the partial full-text search lists each entry once, paired with its slot.
+            EXPECT_EQ(ResultItems(), (std::vector<std::string>{Tam(kX), Tam(kY)}));
+            ASSERT_EQ(g_nFoundEntries, 2);
+            EXPECT_NE(EntryOfItem(0).find("x holds"), std::string::npos);
+            EXPECT_NE(EntryOfItem(1).find("y holds"), std::string::npos);
+            ClickListItem(driver, g_dlgMain.m_lstResults, 1);
+        },
+        [&] { EXPECT_NE(MeaningText().find("y holds"), std::string::npos); },
+    });
+}

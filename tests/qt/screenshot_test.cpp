@@ -36,9 +36,11 @@ void RegisterDemo()
     dlg.controls = {
         {ControlKind::RichEdit, kView, "", 10, 10, 200, 120, kMultiLine | kReadOnly | kVScroll},
         {ControlKind::BitmapButton, kSearch, "SEARCH", 220, 10, 60, 20},
-        {ControlKind::ListBox, kList, "", 220, 40, 70, 90},
+        {ControlKind::ListBox, kList, "", 220, 40, 70, 45},
+        {ControlKind::HelpPane, 1124, "DEMO_HELP", 220, 90, 75, 100, kVScroll | kBorder},
     };
     res.AddDialog(dlg);
+    res.AddHelpText("DEMO_HELP", "# உதவி\nType a word and press Search. சொல்லைத் தட்டச்சு செய்யவும்.");
     res.AddPicture(Picture("SEARCHU", {70, 24}, "Search", "தேடு"));
     res.AddPicture(Picture("SEARCHD", {70, 24}, "Search", "தேடு").Pressed());
 }
@@ -109,6 +111,9 @@ TEST(Screenshot, TamilTextIsDrawnWhereTheModelLaidItOut)
     const LineBox last = view->Model().GetLineBox(view->GetLineCount() - 1);
     const QRect empty(viewRect.left + 2, viewRect.top + last.top + last.height + 4, 100, 20);
     EXPECT_EQ(CountInk(image, empty, background), 0);
+    // The help pane shows its text from the resources.
+    const Rect help = dialog.GetDlgItem(1124)->GetRectInParent();
+    EXPECT_GT(CountInk(image, QRect(help.left + 3, help.top + 3, help.Width() - 20, 40), background), 50);
     // The button's picture is drawn over its rectangle.
     const Rect button = search.GetRectInParent();
     EXPECT_EQ(button.Width(), 70);

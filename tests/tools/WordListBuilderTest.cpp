@@ -125,7 +125,8 @@ TEST_F(SampleLexicon, EveryVerbStemHasItsDictionaryForm) {
         EXPECT_EQ(MakeDictionaryForm(e.pszWord, form), 1) << CodesToUnicode(e.pszWord);
         EXPECT_EQ(g_MainWordTable.IsKind1Word(form), 1) << CodesToUnicode(e.pszWord);
         int category = g_MainWordTable.GetFoundCategory();
-        EXPECT_TRUE(category >= 1 && category <= 12) << CodesToUnicode(e.pszWord) << " -> " << CodesToUnicode(form);
+        EXPECT_TRUE((category >= 1 && category <= 12) || (category >= 21 && category <= 25))
+            << CodesToUnicode(e.pszWord) << " -> " << CodesToUnicode(form);
     }
     EXPECT_GT(stems, 150);
 }
@@ -147,6 +148,14 @@ TEST_F(SampleLexicon, FindRootsOnTheSampleWords) {
         {"வீட்டுக்கு", {"வீடு"}},
         {"கதையை", {"கதை"}},
         {"படித்து", {"படி"}},            // a verb's participle stem to its dictionary form
+        {"படித்தான்", {"படி"}},          // verbs by the class of their ending
+        {"படிக்கிறான்", {"படி"}},
+        {"பேசினான்", {"பேசு"}},
+        {"செய்தான்", {"செய்"}},
+        {"போனான்", {"போ"}},
+        {"சொன்னான்", {"சொல்"}},
+        {"வந்தான்", {"வா"}},
+        {"வருகிறான்", {"வா"}},
         {"கட", {}},
     };
     for (const Row& r : rows) {
