@@ -286,9 +286,6 @@ private:
     // Loads a button's pictures: caption + "U"/"D", or the English "_EU"/"_ED".
     void LoadButtonPictures(platform::BitmapButton& button, const char* caption, bool english);
     void ShowMessage(const std::string& text);
-    // Records the pending entry (when new and the table has room) and lists headword; see the
-    // pairing rule above.
-    std::string RecordAndList(const std::string& headword);
 
     // An entry found by FindEntryStart that the next AddHeadwordToResults records; -1 when none.
     int m_nPendingEntry = -1;

@@ -189,3 +189,19 @@ TEST_F(WithTable, DictionaryForms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RootFinderVariants, FinalLReadAsRBringsThePersonNoun) {
+    g_MainWordTable.Clear();
+    // In from-the-end order.
+    g_MainWordTable.AppendEntry("JaLaL`", 0, 0);  // category 0: no variant
+    g_MainWordTable.AppendEntry("@aNaL`", 0, 1);
+    g_MainWordTable.AppendEntry("JaLaR`", 0, 1);
+    g_MainWordTable.AppendEntry("@aNaR`", 0, 1);
+    EXPECT_EQ(FindRootCandidates("@aNaLbAa"), (std::vector<std::string>{"@aNaL`", "@aNaR`"}));
+    EXPECT_EQ(FindRootCandidates("JaLaLbAa"), (std::vector<std::string>{"JaLaL`"}));
+    g_MainWordTable.Clear();
+}
+
+}  // namespace
