@@ -8,6 +8,7 @@
 #include "tamiltext/UnicodeTamil.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,17 +39,38 @@ constexpr KeyBand kBands[] = {
     {179, 200, 0, " ", kNumberRights + 13}, // anywhere across the picture
 };
 
-// A row of the picture's caption: each key with the letter it types.
-std::string CaptionRow(const char* keys)
+// The label of one pictured key: the key and the letter it types.
+std::string KeyLabel(char key)
 {
-    std::string row;
-    for (const char* k = keys; *k; ++k) {
-        const int glyph = g_aTamil99KeyMap[static_cast<unsigned char>(*k)];
-        if (!row.empty()) row += "  ";
-        row += *k;
-        if (glyph) row += FontTextToUnicode(std::string(1, static_cast<char>(glyph)));
+    switch (key) {
+    case '\b': return "Backspace";
+    case '\t': return "Tab";
+    case '\n': return "Enter";
+    case ' ': return "Space";
+    default: break;
     }
-    return row;
+    std::string label(1, key);
+    const int glyph = g_aTamil99KeyMap[static_cast<unsigned char>(key)];
+    if (glyph == 0 || glyph == static_cast<unsigned char>(key)) return label;
+    // Glyphs without a Unicode letter (the symbol keys) show the key alone.
+    const std::string letter = FontTextToUnicode(std::string(1, static_cast<char>(glyph)));
+    if (letter.find("\xEF\xBF\xBD") == std::string::npos) label += " " + letter;
+    return label;
+}
+
+// The Tamil 99 picture draws every key where its band lies, so a click types the key it shows.
+std::vector<platform::Picture::Cell> Tamil99Cells()
+{
+    std::vector<platform::Picture::Cell> cells;
+    for (const KeyBand& band : kBands) {
+        int left = band.left;
+        for (int k = 0; band.keys[k]; ++k) {
+            const int right = band.rights[k] + 1;
+            cells.push_back({{left, band.top, right, band.bottom + 1}, {}, KeyLabel(band.keys[k])});
+            left = right;
+        }
+    }
+    return cells;
 }
 
 platform::DialogTemplate KeyboardTemplate(int id, const char* title, int cx, int cy, int picture)
@@ -85,9 +107,9 @@ void RegisterKeyboardPictureResources()
     r.AddDialog(KeyboardTemplate(IDD_TAMIL99_KEYBOARD, "Tamil 99 Keyboard ", 427, 123, IDB_TAMIL99_KEYBOARD));
     r.AddDialog(KeyboardTemplate(IDD_ROMANIZED_KEYBOARD, "Romanized KeyBoard Layout", 411, 94, IDB_ROMANIZED_KEYBOARD));
 
-    const std::string tamil99 = CaptionRow("qwertyuiop[]") + "\n" + CaptionRow("asdfghjkl;'") + "\n" +
-                                CaptionRow("zxcvbnm/") + "\n" + CaptionRow("QWERTYF");
-    r.AddPicture(platform::Picture(IDB_TAMIL99_KEYBOARD, {640, 200}, tamil99));
+    platform::Picture tamil99(IDB_TAMIL99_KEYBOARD, {640, 200}, "");
+    tamil99.cells = Tamil99Cells();
+    r.AddPicture(tamil99);
     const std::string romanized =
         "a அ  aa ஆ  i இ  ii ஈ  u உ  uu ஊ  e எ  ee ஏ  ai ஐ  o ஒ  oo ஓ  ow ஔ  K ஃ\n"
         "k க்  ng ங்  ch ச்  nj ஞ்  t ட்  n3 ண்  th த்  n ந்  p ப்  m ம்  y ய்  r ர்\n"

@@ -135,8 +135,8 @@ TEST(KeyboardPicture, TemplatesAndPictures)
     ASSERT_NE(r.FindPicture(IDB_TAMIL99_KEYBOARD), nullptr);
     EXPECT_EQ(r.FindPicture(IDB_TAMIL99_KEYBOARD)->size.cx, 640);
     EXPECT_EQ(r.FindPicture(IDB_ROMANIZED_KEYBOARD)->size.cy, 153);
-    // The caption shows each key with the letter it types.
-    EXPECT_NE(r.FindPicture(IDB_TAMIL99_KEYBOARD)->caption.find("hக"), std::string::npos);
+    // The keys are drawn as labelled cells (see KeyboardPictureCellsTest.cpp).
+    EXPECT_FALSE(r.FindPicture(IDB_TAMIL99_KEYBOARD)->cells.empty());
     platform::Resources::Get().Clear();
 }
 
