@@ -161,6 +161,7 @@ bool CBrowserDlg::OnInitDialog()
     // 13. Only when the main window did not build the page data first.
     if (!g_bBrowserDataLoaded) {
         LoadPageCounts();
+        Authoring().LoadDictionaryText();
         m_strHeadwordIndex = g_dlgMain.m_strHeadwordIndex;
         ParseLetterOffsets();
         BuildPageIndex();

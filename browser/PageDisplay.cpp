@@ -172,6 +172,14 @@ int PageDisplay::ShowPage(int row, int idx, unsigned char bEmptyLast)
         }
     }
 
+    // The closing line end would add an empty line after a full last page, which would scroll the
+    // page's first line out of the view.
+    const int length = m_view.GetTextLength();
+    if (length > 0 && m_view.CharAt(length - 1) == '\n' && m_view.GetLineCount() > kPageLines) {
+        m_view.SetSel(length - 1, length);
+        m_view.ReplaceSel("");
+    }
+
     // 14.-15.
     m_view.LineScroll(-m_view.GetFirstVisibleLine());
     m_view.SetSel(T, T);

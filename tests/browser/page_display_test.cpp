@@ -50,6 +50,7 @@ TEST(PageDisplay, EveryPageIsItsLinesOfTheWholeLetter)
             ASSERT_GE(static_cast<int>(page.size()), count);
             if (idx + 1 < n)
                 EXPECT_EQ(view.GetLineCount(), kPageLines);
+            EXPECT_LE(view.GetLineCount(), kPageLines);
             for (int i = 0; i < count; ++i)
                 EXPECT_EQ(page[i], whole[first + i]) << "line " << i;
             EXPECT_EQ(display.m_nPageCount, n);
