@@ -10,11 +10,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace platform;
 using namespace example;
 
 namespace {
+
+// A path in the temporary folder, unique to this test process.
+std::string TemporaryPath(const std::string& name)
+{
+    return (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))).string();
+}
 
 class ControlTest : public ::testing::Test {
 protected:
@@ -182,7 +189,7 @@ TEST_F(ControlTest, MessageBoxRecorderKeepsTheExactText)
 
 TEST_F(ControlTest, SoundHasOneChannelAndMissingFilesAreSilent)
 {
-    const std::string wav = std::string(TAMILDICT_BINARY_DIR) + "/platform_test_b.wav";
+    const std::string wav = TemporaryPath("platform_test_b") + ".wav";
     std::ofstream(wav) << "RIFF";
     PlaySound(wav.c_str(), kSndAsync | kSndLoop);
     EXPECT_TRUE(driver.sound.IsPlaying());
@@ -201,7 +208,7 @@ TEST_F(ControlTest, SoundHasOneChannelAndMissingFilesAreSilent)
 
 TEST_F(ControlTest, DirectoryFontRegistryInstallsRealFontFilesOnly)
 {
-    const std::string dir = std::string(TAMILDICT_BINARY_DIR) + "/platform_test_fonts";
+    const std::string dir = TemporaryPath("platform_test_fonts");
     const std::string font = dir + "/src.ttf";
     const std::string junk = dir + "/junk.ttf";
     {
