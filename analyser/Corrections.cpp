@@ -47,6 +47,7 @@ bool IsNearMiss(std::string_view a, std::string_view b) {
     return halfDifferences <= 1;
 }
 
+// Kind 11 is always skipped; (-1, -1) filters nothing else.
 bool SkippedByFilters(const WordEntry& e, int kindFilter, int categoryFilter) {
     if (e.nKind == 11) return true;
     if (kindFilter == 0) return e.nKind == 1 || e.nKind == 2 || e.nKind == 4;
@@ -72,11 +73,9 @@ void CWordTable::CollectNearMisses(std::string_view word, int kindFilter, int ca
     ++g_nNearMissRequests;
 
     const std::string& checked = g_WordAnalyser.m_szCheckedWord;
-    const bool noFilter = kindFilter == -1 && categoryFilter == -1;
     for (const WordEntry& e : m_aEntries) {
         if (g_nCorrections >= kNearMissCorrectionLimit) return;
-        if (!noFilter && SkippedByFilters(e, kindFilter, categoryFilter)) continue;
-        if (noFilter && e.nKind == 11) continue;
+        if (SkippedByFilters(e, kindFilter, categoryFilter)) continue;
         if (!IsNearMiss(e.pszWord, word)) continue;
         bool listed = std::any_of(g_aCorrections.begin(), g_aCorrections.begin() + g_nCorrections,
                                   [&](const CorrectionEntry& c) { return c.text == e.pszWord; });

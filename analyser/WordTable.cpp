@@ -306,6 +306,34 @@ void CWordTable::SortEntries(int first, int last) {
                      });
 }
 
+bool CWordTable::LoadGlossTable(const std::filesystem::path& file) {
+    m_aGloss.clear();
+    std::string text;
+    if (!ReadTextFile(file, text)) {
+        ReportWordListMessage("File Not Found");
+        return false;
+    }
+    size_t pos = 0;
+    auto skipBlanks = [&] {
+        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    };
+    // One field up to its terminator; an empty field or a missing terminator ends the records.
+    auto field = [&](char end, std::string& out) {
+        skipBlanks();
+        size_t stop = text.find(end, pos);
+        if (stop == std::string::npos || stop == pos) return false;
+        out = text.substr(pos, stop - pos);
+        pos = stop + 1;
+        return true;
+    };
+    for (;;) {
+        WordEntry gloss;
+        if (!field('~', gloss.pszWord) || !field('~', gloss.pszGloss1) || !field('#', gloss.pszGloss2)) break;
+        m_aGloss.push_back(std::move(gloss));
+    }
+    return true;
+}
+
 // Built in the order of the system: main table, spare table, appended-form table.
 CWordTable g_MainWordTable;
 CWordTable g_SpareWordTable(0);

@@ -91,6 +91,10 @@ public:
     // Loaders that no window reaches.
     int LoadCustomDictionaries(const std::filesystem::path& path, int flag);
     void SortEntries(int first, int last);
+    // Reads "key~ text~ text#" records of a plain gloss file; false ("File Not Found") when missing.
+    bool LoadGlossTable(const std::filesystem::path& file);
+    int GlossCount() const { return static_cast<int>(m_aGloss.size()); }
+    const WordEntry& Gloss(int i) const { return m_aGloss[static_cast<size_t>(i)]; }
 
     int Count() const { return static_cast<int>(m_aEntries.size()); }
     const WordEntry& Entry(int i) const { return m_aEntries[static_cast<size_t>(i)]; }

@@ -146,6 +146,10 @@ bool CBrowserDlg::OnInitDialog()
     m_ctlPageView.SetEventMask(m_ctlPageView.GetEventMask() | kEventMaskMouseEvents | kEventMaskKeyEvents |
                                kEventMaskChange);
     m_ctlPageView.ShowWindow(kSwShow);
+    // The page view lays its lines out in the formatting rectangle that painting gives it, as the
+    // page-index files were cut.
+    m_ctlPageView.SetRect(PageViewFormatRect());
+    m_ctlPageView.Model().SetWrapWidth(PageViewWrapWidth());
     // 11.
     m_ctlAppendix.ShowWindow(kSwHide);
     m_ctlHelp.ShowWindow(kSwHide);
@@ -161,6 +165,7 @@ bool CBrowserDlg::OnInitDialog()
     // 13. Only when the main window did not build the page data first.
     if (!g_bBrowserDataLoaded) {
         LoadPageCounts();
+        Authoring().LoadDictionaryText();
         m_strHeadwordIndex = g_dlgMain.m_strHeadwordIndex;
         ParseLetterOffsets();
         BuildPageIndex();
@@ -183,7 +188,7 @@ void CBrowserDlg::OnPaint()
 {
     PaintDC dc(*this);
     dc.StretchPicture(245, GetClientRect());
-    m_ctlPageView.SetRect(Rect{7, 0, 423, 467});
+    m_ctlPageView.SetRect(PageViewFormatRect());
 }
 
 void CBrowserDlg::OnSize(unsigned, int, int) {}

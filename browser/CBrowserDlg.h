@@ -145,6 +145,4 @@ private:
 
     std::unique_ptr<PageDisplay> m_pDisplay;
     std::unique_ptr<PageAuthoring> m_pAuthoring;
-    // The page view model the display was made for (the control's model moves when it is attached).
-    platform::RichEditModel* m_pDisplayView = nullptr;
 };

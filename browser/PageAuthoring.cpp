@@ -7,6 +7,7 @@
 
 #include "browser/PageDisplay.h"
 #include "dictionary/DataFile.h"
+#include "dictionary/HeadwordIndex.h"
 #include "dictionary/TextStore.h"
 #include "platform/System.h"
 #include "tamiltext/Codec.h"
@@ -20,6 +21,23 @@ constexpr std::uint32_t kHeadColour = 0x3300CC;
 constexpr const char* kHeadFace = "TAM_VILARO_Marvidu";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Appends decoded text at the end of a rich-edit text store.
+class ModelSink final : public TextStoreSink {
+public:
+    explicit ModelSink(RichEditModel& store) : m_store(store) {}
+    void AppendText(std::string_view text) override
+    {
+        const int end = m_store.GetTextLength();
+        m_store.SetSel(end, end);
+        m_store.ReplaceSel(text);
+    }
+
+private:
+    RichEditModel& m_store;
+};
+
+void ShowMessage(const std::string& text) { platform::MessageBox(text); }
 
 } // namespace
 
@@ -227,6 +245,17 @@ void PageAuthoring::LoadTextFile(const char* name)
     const int end = m_store.GetTextLength();
     m_store.SetSel(end, end);
     m_store.ReplaceSel(decoded);
+}
+
+void PageAuthoring::LoadDictionaryText()
+{
+    ModelSink sink(m_store);
+    ::LoadDictionaryText(sink, ShowMessage, m_index.m_strDataFolder);
+}
+
+void PageAuthoring::LoadHeadwordIndex()
+{
+    m_index.m_strHeadwordIndex = ::LoadHeadwordIndex(m_index.m_strDataFolder, ShowMessage);
 }
 
 void PageAuthoring::LoadLetterOnDemand(int k)

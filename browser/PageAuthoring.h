@@ -42,6 +42,11 @@ public:
     // Appends letter k's text (k = 1..37) and, the first time for k, loads its page index.
     void LoadLetterOnDemand(int k);
 
+    // The main window's loaders, into the browser's own text store and headword index copy: the 37
+    // files in store order ("File not Found" in a message box ends the load), and "File44.txt".
+    void LoadDictionaryText();
+    void LoadHeadwordIndex();
+
     std::array<int, kLetterRowCount + 1> m_abLetterLoaded{};
 
 private:

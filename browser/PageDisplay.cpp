@@ -15,6 +15,8 @@ namespace {
 
 // The page view's rectangle in the browser's template, in dialog units.
 constexpr int kViewX = 7, kViewY = 12, kViewCx = 285, kViewCy = 282;
+// Its formatting rectangle, in pixels of the control.
+constexpr int kFormatLeft = 7, kFormatTop = 0, kFormatRight = 423, kFormatBottom = 467;
 
 std::string CodesCut(const std::string& word, std::size_t k)
 {
@@ -35,8 +37,11 @@ int LastHeadwordPageBefore(const std::vector<PageRecord>& R, int idx)
 
 } // namespace
 
-int PageViewWrapWidth() { return platform::MapDialogRect(kViewX, kViewY, kViewCx, kViewCy).Width(); }
+// The formatting rectangle the window gives the page view: lines are laid out at its width.
+int PageViewWrapWidth() { return kFormatRight - kFormatLeft; }
 int PageViewHeight() { return platform::MapDialogRect(kViewX, kViewY, kViewCx, kViewCy).Height(); }
+
+platform::Rect PageViewFormatRect() { return {kFormatLeft, kFormatTop, kFormatRight, kFormatBottom}; }
 
 void ConfigurePageView(RichEditModel& view)
 {
@@ -170,6 +175,14 @@ int PageDisplay::ShowPage(int row, int idx, unsigned char bEmptyLast)
             m_view.SetSel(0, 0);
             m_view.SetParaFormat(pf);
         }
+    }
+
+    // The closing line end would add an empty line after a full last page, which would scroll the
+    // page's first line out of the view.
+    const int length = m_view.GetTextLength();
+    if (length > 0 && m_view.CharAt(length - 1) == '\n' && m_view.GetLineCount() > kPageLines) {
+        m_view.SetSel(length - 1, length);
+        m_view.ReplaceSel("");
     }
 
     // 14.-15.

@@ -15,6 +15,7 @@ extern std::string g_strPageHeadword;
 // letters out at this width so that its pages are the pages shown.
 int PageViewWrapWidth();
 int PageViewHeight();
+platform::Rect PageViewFormatRect();
 // Gives a bare model the page view's wrap width and height.
 void ConfigurePageView(platform::RichEditModel& view);
 

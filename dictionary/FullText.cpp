@@ -48,6 +48,15 @@ RecordedHit RecordHit(FullTextHost& host, int hit) {
     return {entry, host.AddHeadwordToResults(head)};
 }
 
+// The Tamil searches always show their progress dialog and are busy from its first step on.
+std::unique_ptr<SearchProgress> OpenProgress(FullTextHost& host) {
+    std::unique_ptr<SearchProgress> progress = host.MakeProgress();
+    progress->CreateModeless();
+    host.SetBusy(true);
+    progress->SetProgress(2);
+    return progress;
+}
+
 unsigned char ByteAt(const RichEditModel& store, int pos) { return pos < 0 ? 0 : store.CharAt(pos); }
 
 }  // namespace
@@ -58,11 +67,7 @@ int ProgressPercent(int p, int length) {
 }
 
 void SearchFullText(FullTextHost& host, const std::string& key) {
-    const std::unique_ptr<SearchProgress> progress = host.MakeProgress();
-    progress->CreateModeless();
-    host.SetBusy(true);
-    progress->SetProgress(2);
-
+    const std::unique_ptr<SearchProgress> progress = OpenProgress(host);
     RichEditModel& store = host.TextStore();
     const int length = store.GetTextLength();
     int start = 0;
@@ -97,10 +102,7 @@ void SearchFullText(FullTextHost& host, const std::string& key) {
 }
 
 bool SearchTamilPartial(FullTextHost& host, const std::string& key) {
-    const std::unique_ptr<SearchProgress> progress = host.MakeProgress();
-    progress->CreateModeless();
-    host.SetBusy(true);
-    progress->SetProgress(2);
+    const std::unique_ptr<SearchProgress> progress = OpenProgress(host);
     bool found = false;
 
     RichEditModel& store = host.TextStore();

@@ -78,6 +78,8 @@ TEST_F(BrowserWindow, OpensOnTheHandOverWordsPage)
         EXPECT_EQ(browser.m_ctlPageNumber.GetWindowText(), "3");
         EXPECT_EQ(browser.m_ctlPageCount.GetWindowText(), " / " + std::to_string(browser.m_anPageCount[0]));
         EXPECT_EQ(browser.m_ctlPageView.GetLineCount(), kPageLines);
+        EXPECT_EQ(browser.m_ctlPageView.Model().GetWrapWidth(), PageViewWrapWidth()) << "the width the pages were cut at";
+        EXPECT_GE(browser.m_ctlPageView.Model().GetViewHeight(), PageViewHeight());
         const std::string codes = FontTextToCodes(word);
         EXPECT_EQ(Box(1), CodesToTamFontText(codes.substr(0, 2)));
         EXPECT_EQ(Box(2), CodesToTamFontText(codes.substr(2, 2)));

@@ -3,6 +3,7 @@
 
 #include "browser/PageAuthoring.h"
 #include "browser/PageDisplay.h"
+#include <filesystem>
 #include "browser_support.h"
 #include "tamiltext/Codec.h"
 
@@ -96,4 +97,31 @@ TEST_F(Authoring, ScansFirstAndLastHeadwordsOfEveryPage)
     EXPECT_EQ(folder.Read("plain.txt").substr(0, 3), "1  ");
     // The last line of the view is never a first-headword line.
     EXPECT_LT(R[pages - 1].nFirstLine, view.GetLineCount() - 1);
+}
+
+TEST_F(Authoring, LetterOnDemandAppendsItsTextEveryTimeAndItsIndexOnce)
+{
+    ScratchFolder folder;
+    for (const std::string name : {std::string("File1.txt"), PageIndexFileName(0)})
+        std::filesystem::copy_file(SampleDataFolder() + "/" + name, folder.File(name));
+    index.m_strDataFolder = folder.Path();
+    index.m_anPageCount[0] = SampleBook::Get().index.m_anPageCount[0];
+    authoring.LoadLetterOnDemand(1);
+    const std::string once(store.GetText());
+    ASSERT_FALSE(once.empty());
+    const SampleBook& book = SampleBook::Get();
+    const int start = book.index.m_anLetterStart[0];
+    EXPECT_EQ(once, book.store.substr(start, LetterTextEnd(book.index, 0, static_cast<int>(book.store.size())) - start))
+        << "a letter loaded alone is its stretch of the whole store";
+    ASSERT_EQ(index.m_apPages[0].size(), static_cast<std::size_t>(index.m_anPageCount[0]) + 1);
+    EXPECT_EQ(index.m_apPages[0][0].strFirstWord, SampleBook::Get().index.m_apPages[0][0].strFirstWord);
+    index.m_apPages[0][0].strFirstWord = "changed";
+    authoring.LoadLetterOnDemand(1);
+    EXPECT_EQ(std::string(store.GetText()), once + once);
+    EXPECT_EQ(index.m_apPages[0][0].strFirstWord, "changed") << "the page index is loaded once";
+
+    testing::internal::CaptureStdout();
+    authoring.LoadTextFile("File2.txt");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "File not Found");
+    EXPECT_EQ(std::string(store.GetText()), once + once);
 }

@@ -50,6 +50,7 @@ TEST(PageDisplay, EveryPageIsItsLinesOfTheWholeLetter)
             ASSERT_GE(static_cast<int>(page.size()), count);
             if (idx + 1 < n)
                 EXPECT_EQ(view.GetLineCount(), kPageLines);
+            EXPECT_LE(view.GetLineCount(), kPageLines);
             for (int i = 0; i < count; ++i)
                 EXPECT_EQ(page[i], whole[first + i]) << "line " << i;
             EXPECT_EQ(display.m_nPageCount, n);
@@ -169,4 +170,65 @@ TEST_F(FindPage, EmptyLastPageIsPassedOver)
     index.m_anPageCount[0] = 1;
     index.m_apPages[0] = {Page(kNoPageWord, kNoPageWord), PageRecord{}};
     EXPECT_EQ(Find(B), 0);
+}
+
+namespace {
+
+// A letter of short entries, a long entry over several pages and, last, a long entry whose end fills
+// a page of its own: the empty last page.
+std::string SyntheticLetter(int tailSentences)
+{
+    const auto head = [](const std::string& tam) { return CodesToTabFontText(FontTextToCodes(tam)); };
+    std::string text;
+    const std::string sentence = "@\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0$a sentence that runs on over the line ";
+    for (int i = 0; i < 12; ++i)
+        text += "#" + head(std::string(1, static_cast<char>(0xE8 + i))) + "/A$short entry number " + std::to_string(i);
+    text += "#" + head("\xF5\xA3") + "/~1A";
+    for (int k = 0; k < 45; ++k)
+        text += sentence + std::to_string(k);
+    text += "#" + head("\xF5\xA3") + "/~2B$second homonym";
+    text += "#" + head("\xF6") + "/A";
+    for (int k = 0; k < tailSentences; ++k)
+        text += sentence + std::to_string(k);
+    return text;
+}
+
+} // namespace
+
+TEST(PageDisplaySynthetic, AuthoredPagesShowTheirLinesIncludingAnEmptyLastPage)
+{
+    BuildFontDecodeTables();
+    BuildGlyphTable();
+    bool sawEmptyLast = false;
+    for (int tail = 20; tail < 60 && !sawEmptyLast; tail += 3) {
+        const std::string letter = SyntheticLetter(tail);
+        PageIndex index;
+        platform::RichEditModel store, view;
+        store.SetText(letter);
+        ConfigurePageView(view);
+        PageAuthoring authoring(index, view, store);
+        authoring.RenderLetter(letter);
+        const std::vector<std::string> whole = ViewLines(view);
+        index.m_anPageCount[3] = authoring.CountTextPages();
+        ScratchFolder folder;
+        authoring.WritePageIndex(folder.File("plain.txt").c_str(), 3);
+        const int n = index.m_anPageCount[3];
+        index.CheckEmptyLastPage(3, n - 1);
+        sawEmptyLast = index.m_bEmptyLastPage;
+
+        PageDisplay display(index, view, store);
+        for (int idx = 0; idx < n; ++idx) {
+            SCOPED_TRACE("tail " + std::to_string(tail) + " page " + std::to_string(idx + 1));
+            index.CheckEmptyLastPage(3, idx);
+            display.ShowPage(3, idx, index.m_bEmptyLastPage);
+            const std::vector<std::string> page = ViewLines(view);
+            const int first = kPageLines * idx;
+            const int count = std::min<int>(kPageLines, static_cast<int>(whole.size()) - first);
+            ASSERT_GE(static_cast<int>(page.size()), count);
+            EXPECT_LE(view.GetLineCount(), kPageLines);
+            for (int i = 0; i < count; ++i)
+                EXPECT_EQ(page[i], whole[first + i]) << "line " << i;
+        }
+    }
+    EXPECT_TRUE(sawEmptyLast) << "no tail length made an empty last page";
 }

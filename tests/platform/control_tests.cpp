@@ -10,11 +10,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace platform;
 using namespace example;
 
 namespace {
+
+// A path in the temporary folder, unique to this test process.
+std::string TemporaryPath(const std::string& name)
+{
+    return (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))).string();
+}
 
 class ControlTest : public ::testing::Test {
 protected:
@@ -182,7 +189,7 @@ TEST_F(ControlTest, MessageBoxRecorderKeepsTheExactText)
 
 TEST_F(ControlTest, SoundHasOneChannelAndMissingFilesAreSilent)
 {
-    const std::string wav = std::string(TAMILDICT_BINARY_DIR) + "/platform_test_b.wav";
+    const std::string wav = TemporaryPath("platform_test_b") + ".wav";
     std::ofstream(wav) << "RIFF";
     PlaySound(wav.c_str(), kSndAsync | kSndLoop);
     EXPECT_TRUE(driver.sound.IsPlaying());
@@ -201,7 +208,7 @@ TEST_F(ControlTest, SoundHasOneChannelAndMissingFilesAreSilent)
 
 TEST_F(ControlTest, DirectoryFontRegistryInstallsRealFontFilesOnly)
 {
-    const std::string dir = std::string(TAMILDICT_BINARY_DIR) + "/platform_test_fonts";
+    const std::string dir = TemporaryPath("platform_test_fonts");
     const std::string font = dir + "/src.ttf";
     const std::string junk = dir + "/junk.ttf";
     {
@@ -222,6 +229,30 @@ TEST_F(ControlTest, DirectoryFontRegistryInstallsRealFontFilesOnly)
     DirectoryFontRegistry again(dir);
     EXPECT_EQ(again.FontFileOf("TAM_VILARO_Marvidu"), dir + "/Tam_mvdn.ttf");
     EXPECT_EQ(again.FontFileOf("Trevasi"), "");
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// A font file that another program has open (the font library maps them) must not be truncated
+// under it when the same file is installed again: the copy replaces the file instead.
+TEST_F(ControlTest, ReinstalledFontLeavesAnOpenCopyWhole)
+{
+    const std::string dir = std::string(TAMILDICT_BINARY_DIR) + "/platform_test_fonts_open";
+    DirectoryFontRegistry fonts(dir);
+    const std::string system = fonts.SystemDirectory();
+    const std::string first = dir + "/first.ttf";
+    const std::string second = dir + "/second.ttf";
+    std::ofstream(first, std::ios::binary) << "old font bytes";
+    std::ofstream(second, std::ios::binary) << "new";
+    ASSERT_TRUE(fonts.CopyFile(first, system + "/Tam_mvdn.ttf"));
+    std::ifstream open(system + "/Tam_mvdn.ttf", std::ios::binary);
+    ASSERT_TRUE(fonts.CopyFile(second, system + "/Tam_mvdn.ttf"));
+    std::string seen((std::istreambuf_iterator<char>(open)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(seen, "old font bytes");
+    std::ifstream now(system + "/Tam_mvdn.ttf", std::ios::binary);
+    std::string replaced((std::istreambuf_iterator<char>(now)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(replaced, "new");
+    EXPECT_FALSE(std::filesystem::exists(system + "/Tam_mvdn.ttf.part"));
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

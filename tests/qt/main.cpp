@@ -8,6 +8,8 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No sound server in tests: its client would keep files under the user's home.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -27,6 +28,50 @@ std::filesystem::path DataFolder()
         return dir;
     return std::filesystem::path(TAMILDICT_BINARY_DIR) / "data";
 }
+
+// A copy of the data folder in a temporary folder, with the user's data home inside it: the program
+// writes its settings and recent words beside its data and copies the fonts into the user's font folder,
+// and none of it may reach the build's data folder or the real home during a test.
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder(const std::filesystem::path& data, const std::string& name)
+        : m_path(std::filesystem::temp_directory_path() / ("tamildict_qt_" + name + "_" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path / "xdg");
+        std::filesystem::copy(data, m_path / "data", std::filesystem::copy_options::recursive);
+        for (auto& [name, value, had] : m_saved) {
+            if (const char* old = std::getenv(name)) {
+                value = old;
+                had = true;
+            }
+        }
+        setenv("HOME", m_path.c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_path / "xdg").c_str(), 1);
+    }
+    ~TemporaryDataFolder()
+    {
+        for (const auto& [name, value, had] : m_saved) {
+            if (had)
+                setenv(name, value.c_str(), 1);
+            else
+                unsetenv(name);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    std::filesystem::path Data() const { return m_path / "data"; }
+    std::string Fonts() const { return (m_path / "registry").string(); }
+
+private:
+    std::filesystem::path m_path;
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool had = false;
+    };
+    Saved m_saved[2] = {{"HOME", {}, false}, {"XDG_DATA_HOME", {}, false}};
+};
 
 void Post(Message msg, qt::QtBackend& backend)
 {
@@ -86,13 +131,13 @@ TEST_P(MainWindowScreenshot, SearchShowsTheEntryInTheMeaningView)
     const std::filesystem::path data = DataFolder();
     if (!std::filesystem::exists(data / "File44.txt"))
         GTEST_SKIP() << "no data folder at " << data;
+    const TemporaryDataFolder folder(data, c.name);
     const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(data);
+    std::filesystem::current_path(folder.Data());
 
     qt::DesktopSession session;
     RecordingMessageBox boxes;
-    const std::string fontDir = std::string(TAMILDICT_BINARY_DIR) + "/qt_test_fonts_" + c.name;
-    DirectoryFontRegistry fonts(fontDir);
+    DirectoryFontRegistry fonts(folder.Fonts());
     System::Get().SetMessageBoxes(&boxes);
     System::Get().SetFonts(&fonts);
     qt::QtBackend& backend = session.Backend();
@@ -140,8 +185,6 @@ TEST_P(MainWindowScreenshot, SearchShowsTheEntryInTheMeaningView)
     poll.start(50);
     RunDictionaryApplication();
     std::filesystem::current_path(previous);
-    std::error_code ec;
-    std::filesystem::remove_all(fontDir, ec);
 
     ASSERT_FALSE(shot.isNull());
     shot.save(QString::fromLatin1(TAMILDICT_BINARY_DIR "/screenshot_main_%1.png").arg(QString::fromLatin1(c.name)));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -162,6 +163,30 @@ TEST_F(SampleLexicon, FindRootsOnTheSampleWords) {
         std::vector<std::string> expected;
         for (const char* root : r.roots) expected.push_back(Codes(root));
         EXPECT_EQ(FindRootCandidates(Codes(r.word)), expected) << r.word;
+    }
+}
+
+// Any word of valid letter codes is analysed without a fault and gives sorted, distinct roots.
+TEST_F(SampleLexicon, RandomWordsAreAnalysedSafely) {
+    std::mt19937 random(20261218);
+    const std::string classes = "ABCDEFGHIJKLMNOPQRSUVWX";
+    const std::string vowels = "`abcdefghijkl";
+    for (int n = 0; n < 600; ++n) {
+        std::string word;
+        const int letters = 1 + static_cast<int>(random() % 14);
+        for (int k = 0; k < letters; ++k) {
+            if (k == 0 && random() % 4 == 0) {
+                word += '@';
+                word += static_cast<char>('a' + random() % 12);
+            } else {
+                word += classes[random() % classes.size()];
+                word += vowels[random() % vowels.size()];
+            }
+        }
+        const std::vector<std::string> roots = FindRootCandidates(word);
+        EXPECT_TRUE(std::is_sorted(roots.begin(), roots.end())) << word;
+        EXPECT_EQ(std::adjacent_find(roots.begin(), roots.end()), roots.end()) << word;
+        EXPECT_LE(roots.size(), 30u);
     }
 }
 
