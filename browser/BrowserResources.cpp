@@ -1,5 +1,6 @@
 // Template 130 of the page browser, its pictures and its pane texts.
 #include "browser/BrowserResources.h"
+#include "resources/HelpTexts.h"
 
 #include <array>
 #include <string>
@@ -119,21 +120,6 @@ void RegisterBrowserResources()
     r.AddPicture(Picture(183, PixelsOf(24, 122), ""));
     r.AddPicture(Picture(184, PixelsOf(285, 20), ""));
     r.AddPicture(Picture(186, PixelsOf(3, 406), ""));
-    r.AddHelpText("BROWSER_HELP",
-                  "# The page browser\n"
-                  "The dictionary is shown page by page, 26 lines to a page, letter by letter in Tamil letter order.\n"
-                  "Press a letter key to go to the pages of that letter; a consonant and then a vowel key make a "
-                  "syllable, and a second letter narrows the prefix. Click the first letter box to start a new "
-                  "prefix, or the second to change only the second letter.\n"
-                  "The arrows turn the pages (a double-click goes to the first or the last page); so do the page "
-                  "keys and the arrow keys. Type a page number and press Enter to go to that page.\n"
-                  "The speaker switches the music off and on. The lower buttons go back to the dictionary: "
-                  "minimised, to search, or simply back.");
-    r.AddHelpText("BROWSER_APPENDIX",
-                  "# Appendix\n"
-                  "The letter keys: eighteen consonants, the six further consonants, and the twelve vowels with "
-                  "the special letter.\n"
-                  "Sense labels of the entries: noun, verb with its conjugation class, interrogative, finite verb, "
-                  "adjective, adverb, particle, demonstrative, imperative and the auxiliary verbs.\n"
-                  "(A) marks a word of the older language.");
+    r.AddHelpText("BROWSER_HELP", g_szBrowserHelpText);
+    r.AddHelpText("BROWSER_APPENDIX", g_szBrowserAppendixText);
 }

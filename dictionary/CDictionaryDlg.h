@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "browser/CBrowserDlg.h"
 #include "dictionary/CPhoneticVariants.h"
@@ -291,6 +292,16 @@ private:
     int m_nPendingEntry = -1;
     // Lists a headword without an entry (the previous/next commands record their own slot).
     bool m_bListWithoutEntry = false;
+    // Sets over the results list and the recorded entries, so that a search with tens of thousands of
+    // hits does not scan both for every hit; rebuilt whenever the list or the table changed behind them.
+    struct ResultsIndex {
+        unsigned long long revision = ~0ull;
+        int found = -1;
+        std::unordered_set<std::string> items;  // ASCII letters folded to lower case
+        std::unordered_set<int> entries;        // the entries paired with list items
+    };
+    ResultsIndex m_resultsIndex;
+    ResultsIndex& CurrentResultsIndex();
 };
 
 // The one main window.

@@ -12,6 +12,14 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The key under which two results items compare equal exactly when EqualsNoCase holds.
+std::string FoldAsciiCase(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 std::string WithoutChars(std::string s, const char* chars)
 {
     s.erase(std::remove_if(s.begin(), s.end(), [chars](char c) { return std::string_view(chars).find(c) != std::string_view::npos; }),
@@ -108,30 +116,52 @@ std::string CDictionaryDlg::AddHeadwordToResults(std::string entryText)
     const std::string headword = HeadwordOfEntryText(source);
     if (headword.empty())
         return headword;
+    ResultsIndex& index = CurrentResultsIndex();
+    const auto list = [&] {
+        m_lstResults.AddString(headword);
+        index.items.insert(FoldAsciiCase(headword));
+        index.revision = m_lstResults.Revision();
+    };
     if (entry < 0) {
         if (m_bListWithoutEntry && !IsInResults(headword))
-            m_lstResults.AddString(headword);
+            list();
         return headword;
     }
     const int items = m_lstResults.GetCount();
-    const int paired = std::min(g_nFoundEntries, items);
-    for (int i = 0; i < paired; ++i)
-        if (g_aFoundEntryPos[static_cast<size_t>(i)] == entry)
-            return headword;
+    if (index.entries.count(entry))
+        return headword;
     if (items < kMaxFoundEntries) {
+        // Items listed without an entry before this one pair with older slots: then rebuild.
+        const bool pairedBefore = g_nFoundEntries >= items;
         g_aFoundEntryPos[static_cast<size_t>(items)] = entry;
         g_nFoundEntries = items + 1;
-        m_lstResults.AddString(headword);
+        index.entries.insert(entry);
+        index.found = pairedBefore ? g_nFoundEntries : -1;
+        list();
     } else if (!IsInResults(headword)) {
-        m_lstResults.AddString(headword);
+        list();
     }
     return headword;
 }
 
 bool CDictionaryDlg::IsInResults(std::string word)
 {
+    return CurrentResultsIndex().items.count(FoldAsciiCase(word)) != 0;
+}
+
+CDictionaryDlg::ResultsIndex& CDictionaryDlg::CurrentResultsIndex()
+{
+    ResultsIndex& index = m_resultsIndex;
+    if (index.revision == m_lstResults.Revision() && index.found == g_nFoundEntries)
+        return index;
+    index.items.clear();
+    index.entries.clear();
     for (const std::string& item : m_lstResults.Items())
-        if (EqualsNoCase(item, word))
-            return true;
-    return false;
+        index.items.insert(FoldAsciiCase(item));
+    const int paired = std::min(g_nFoundEntries, m_lstResults.GetCount());
+    for (int i = 0; i < paired; ++i)
+        index.entries.insert(g_aFoundEntryPos[static_cast<size_t>(i)]);
+    index.revision = m_lstResults.Revision();
+    index.found = g_nFoundEntries;
+    return index;
 }

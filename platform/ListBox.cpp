@@ -11,6 +11,7 @@ namespace platform {
 void ListBox::ResetContent()
 {
     m_items.clear();
+    ++m_revision;
     m_curSel = -1;
     m_top = 0;
     Invalidate();
@@ -19,6 +20,7 @@ void ListBox::ResetContent()
 int ListBox::AddString(const std::string& text)
 {
     m_items.push_back(text);
+    ++m_revision;
     Invalidate();
     return GetCount() - 1;
 }
@@ -28,6 +30,7 @@ int ListBox::InsertString(int index, const std::string& text)
     if (index < 0 || index >= GetCount())
         return AddString(text);
     m_items.insert(m_items.begin() + index, text);
+    ++m_revision;
     if (m_curSel >= index)
         ++m_curSel;
     Invalidate();
@@ -39,6 +42,7 @@ int ListBox::DeleteString(int index)
     if (index < 0 || index >= GetCount())
         return LB_ERR;
     m_items.erase(m_items.begin() + index);
+    ++m_revision;
     if (m_curSel == index)
         m_curSel = -1;
     else if (m_curSel > index)
@@ -137,6 +141,8 @@ void ListBox::TakeStateFrom(ListBox& other)
 {
     TakeWindowFrom(other);
     m_items = std::move(other.m_items);
+    m_revision = other.m_revision + 1;
+    ++other.m_revision;
     m_curSel = other.m_curSel;
     m_top = other.m_top;
 }

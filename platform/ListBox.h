@@ -33,6 +33,8 @@ public:
     int GetItemHeight() const;
     int VisibleItems() const;
     const std::vector<std::string>& Items() const { return m_items; }
+    // Changes with every change of the items, so that a caller's index over them can tell it is stale.
+    unsigned long long Revision() const { return m_revision; }
 
     void TakeStateFrom(ListBox& other);
 
@@ -46,6 +48,7 @@ private:
     std::vector<std::string> m_items;
     int m_curSel = -1;
     int m_top = 0;
+    unsigned long long m_revision = 0;
 };
 
 } // namespace platform

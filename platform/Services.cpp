@@ -104,7 +104,19 @@ bool DirectoryFontRegistry::CopyFile(const std::string& from, const std::string&
     std::error_code ec;
     if (!fs::is_regular_file(from, ec))
         return false;
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
+    // Copy beside the target and rename over it: a program that has the old file mapped (the font
+    // library maps font files) keeps its pages instead of faulting on a truncated file.
+    const std::string temporary = to + ".part";
+    if (!fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, ec) || ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    fs::rename(temporary, to, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
 }
 
 int DirectoryFontRegistry::AddFontResource(const std::string& path)

@@ -1,5 +1,6 @@
 // Templates and pictures of the main dictionary window and its dialogs.
 #include "resources/DictionaryResources.h"
+#include "resources/HelpTexts.h"
 
 #include <string>
 
@@ -242,10 +243,5 @@ void RegisterDictionaryResources()
     r.AddPicture(Numbered(140, 556, 128, "Tamil - English Dictionary", "தமிழ் - ஆங்கில அகராதி"));
     r.AddPicture(Numbered(141, 553, 345, "Thank you for using the dictionary", "நன்றி"));
 
-    r.AddHelpText("HELP_MAIN",
-                  "Type a Tamil word in the input box (Tamil 99 or romanised keys) or press ENGLISH and type an "
-                  "English word, then press SEARCH or Enter.\n"
-                  "EXTENDEDSEARCH also searches the text of the entries.\n"
-                  "V shows the words looked up before; PREV and NEXT step through the dictionary.\n"
-                  "Options choose the interface language, the kind of search and the keyboard.\n");
+    r.AddHelpText("HELP_MAIN", g_szMainHelpText);
 }

@@ -233,6 +233,30 @@ TEST_F(ControlTest, DirectoryFontRegistryInstallsRealFontFilesOnly)
     std::filesystem::remove_all(dir, ec);
 }
 
+// A font file that another program has open (the font library maps them) must not be truncated
+// under it when the same file is installed again: the copy replaces the file instead.
+TEST_F(ControlTest, ReinstalledFontLeavesAnOpenCopyWhole)
+{
+    const std::string dir = std::string(TAMILDICT_BINARY_DIR) + "/platform_test_fonts_open";
+    DirectoryFontRegistry fonts(dir);
+    const std::string system = fonts.SystemDirectory();
+    const std::string first = dir + "/first.ttf";
+    const std::string second = dir + "/second.ttf";
+    std::ofstream(first, std::ios::binary) << "old font bytes";
+    std::ofstream(second, std::ios::binary) << "new";
+    ASSERT_TRUE(fonts.CopyFile(first, system + "/Tam_mvdn.ttf"));
+    std::ifstream open(system + "/Tam_mvdn.ttf", std::ios::binary);
+    ASSERT_TRUE(fonts.CopyFile(second, system + "/Tam_mvdn.ttf"));
+    std::string seen((std::istreambuf_iterator<char>(open)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(seen, "old font bytes");
+    std::ifstream now(system + "/Tam_mvdn.ttf", std::ios::binary);
+    std::string replaced((std::istreambuf_iterator<char>(now)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(replaced, "new");
+    EXPECT_FALSE(std::filesystem::exists(system + "/Tam_mvdn.ttf.part"));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 TEST_F(ControlTest, PaintLockDefersRedrawsUntilTheLastUnlock)
 {
     InMain([&] {
