@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool IsReserved(unsigned a)
@@ -89,13 +91,11 @@ bool ReadTextModeFile(const std::string& path, std::string& out)
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return false;
+    // Only a regular file's size is a size: the end offset of a folder or a device can be anything.
     std::size_t expected = 0;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > 0)
-            expected = static_cast<std::size_t>(size);
-        std::fseek(file.get(), 0, SEEK_SET);
-    }
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        expected = static_cast<std::size_t>(info.st_size);
     // Read the expected size in one go, then on in blocks in case the file grew; a short read ends the
     // file, whether at its end or on an error.
     std::size_t length = 0;

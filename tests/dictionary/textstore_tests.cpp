@@ -195,6 +195,25 @@ TEST(LoadDictionaryText, MissingFileReportsAndStops)
     EXPECT_EQ(messages, std::vector<std::string>{"File not Found"});
 }
 
+// A file that opens but cannot be read (here a folder under the file's name) gives a read error, not an
+// end of file: the read ends there and the load goes on with the next file.
+TEST(LoadDictionaryText, ReadErrorEndsTheRead)
+{
+    TextFolder folder;
+    folder.Write(25, "x");
+    folder.Remove(26);
+    fs::create_directory(folder.File(26));
+    folder.Write(27, "z");
+    std::string bytes = "left over";
+    EXPECT_TRUE(ReadTextModeFile(folder.File(26), bytes));
+    EXPECT_EQ(bytes, "");
+    std::vector<std::string> messages;
+    int files = 0;
+    EXPECT_EQ(folder.Load(&messages, &files), "xz");
+    EXPECT_EQ(files, kDictionaryFileCount);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST(LoadDictionaryText, NoFolderMeansCurrentFolder)
 {
     TextFolder folder;

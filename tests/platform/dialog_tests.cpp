@@ -4,6 +4,8 @@
 
 #include "platform/HeadlessDriver.h"
 #include "platform/Keys.h"
+#include "platform/ListBox.h"
+#include "platform/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,26 @@ TEST_F(DialogTest, MessagesForAGoneWindowAreDropped)
         driver.Click(progress, kIdCancelEnglish);
     }
     EXPECT_EQ(driver.RunUntilIdle(), 2);   // dispatched to nobody, without harm
+}
+
+TEST_F(DialogTest, UnknownControlIdsAndPicturesAreIgnored)
+{
+    driver.Then([&] {
+        main.SetDlgItemText(777, "lost");
+        EXPECT_EQ(main.GetDlgItemText(777), "");
+        EXPECT_EQ(main.GetDlgItem(777), nullptr);
+        EXPECT_FALSE(driver.Click(main, 777));
+        EXPECT_FALSE(driver.DoubleClick(main, 777));
+        ListBox list;
+        EXPECT_FALSE(main.Attach(777, list));
+        main.SendCommand(777, Notify::Clicked);   // no handler for it: nothing happens
+        EXPECT_EQ(Resources::Get().FindPicture("NOSUCHPICTURE"), nullptr);
+        EXPECT_EQ(Resources::Get().FindPicture(99999), nullptr);
+        driver.RunUntilIdle();
+        main.EndDialog(3);
+    });
+    EXPECT_EQ(main.DoModal(), 3);
+    EXPECT_TRUE(main.log.empty());
 }
 
 } // namespace
