@@ -40,6 +40,12 @@ DialogTemplate BrowserTemplate()
     d.cy = 298;
     d.styles = kDlgBorder | kDlgCentre;
     auto& c = d.controls;
+    // The decorations first: a later control is drawn over an earlier one, and they overlap the page
+    // view's first line and the letter pad's first column.
+    c.push_back(Ctl(ControlKind::StaticPicture, -1, "", 288, 5, 27, 291, kStyleNone, 181));
+    c.push_back(Ctl(ControlKind::StaticPicture, IDC_DECORATION_183, "", 288, 172, 24, 122, kStyleNone, 183));
+    c.push_back(Ctl(ControlKind::StaticPicture, IDC_DECORATION_184, "", 4, 5, 285, 20, kStyleNone, 184));
+    c.push_back(Ctl(ControlKind::StaticPicture, IDC_DECORATION_186, "", 4, 11, 3, 406, kStyleNone, 186));
     c.push_back(Ctl(ControlKind::RichEdit, IDC_PAGE_VIEW, "", 7, 12, 285, 282, kMultiLine | kReadOnly | kHidden));
     c.push_back(Ctl(ControlKind::HelpPane, IDC_APPENDIX_PANE, "BROWSER_APPENDIX", 8, 12, 280, 282, kVScroll));
     c.push_back(Ctl(ControlKind::HelpPane, IDC_HELP_PANE_BROWSER, "BROWSER_HELP", 8, 12, 280, 282, kHidden | kVScroll));
@@ -69,10 +75,6 @@ DialogTemplate BrowserTemplate()
     c.push_back(Ctl(ControlKind::PushButton, IDC_BROWSER_CANCEL, "CANCEL", 417, 32, 7, 7, kHidden));
     c.push_back(Ctl(ControlKind::StaticPicture, IDC_TITLE_TAMIL, "", 318, 5, 93, 34, kStyleNone, 273));
     c.push_back(Ctl(ControlKind::StaticPicture, IDC_TITLE_ENGLISH, "TITLE_E", 318, 5, 93, 34, kHidden));
-    c.push_back(Ctl(ControlKind::StaticPicture, -1, "", 288, 5, 27, 291, kStyleNone, 181));
-    c.push_back(Ctl(ControlKind::StaticPicture, IDC_DECORATION_183, "", 288, 172, 24, 122, kStyleNone, 183));
-    c.push_back(Ctl(ControlKind::StaticPicture, IDC_DECORATION_184, "", 4, 5, 285, 20, kStyleNone, 184));
-    c.push_back(Ctl(ControlKind::StaticPicture, IDC_DECORATION_186, "", 4, 11, 3, 406, kStyleNone, 186));
     c.push_back(Ctl(ControlKind::RichEdit, IDC_OWN_TEXT_STORE, "", 309, 154, 41, 11, kMultiLine | kHidden));
     c.push_back(Ctl(ControlKind::RichEdit, IDC_UNUSED_EDIT, "", 417, 14, 7, 12, kHidden));
     c.push_back(Ctl(ControlKind::StaticText, IDC_MEDIA, "", 418, 5, 6, 6, kHidden));

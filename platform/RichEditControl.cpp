@@ -34,6 +34,11 @@ void RichEditControl::OnCreated(const ControlTemplate& item)
         m_model->SetAlignment(TextAlign::Right);
     else if (item.styles & kAlignCentre)
         m_model->SetAlignment(TextAlign::Center);
+    // A one-line box aligns its text within its width: the layout needs that width, but no wrapping.
+    if (!(item.styles & kMultiLine) && (item.styles & (kAlignRight | kAlignCentre))) {
+        m_model->SetMultiLine(false);
+        m_model->SetWrapWidth(client.Width());
+    }
 }
 
 void RichEditControl::TakeStateFrom(RichEditControl& other)
