@@ -80,11 +80,13 @@ DialogTemplate MainWindowTemplate()
 }
 
 // A notice: two pictures at the top left, the one of the interface language shown.
-DialogTemplate NoticeTemplate(int id, int cy, int englishId, int tamilId)
+// Each picture is named, or numbered when its name is empty.
+DialogTemplate NoticeTemplate(int id, int cy, int englishId, int tamilId, const char* englishName, int englishNumber,
+                              const char* tamilName, int tamilNumber)
 {
     DialogTemplate d = Dlg(id, 45, 80, 183, cy, kDlgNone);
-    d.controls.push_back(Ctl(ControlKind::StaticPicture, englishId, "", 0, 0, 183, cy, kNotify));
-    d.controls.push_back(Ctl(ControlKind::StaticPicture, tamilId, "", 0, 0, 183, cy, kNotify));
+    d.controls.push_back(Ctl(ControlKind::StaticPicture, englishId, englishName, 0, 0, 183, cy, kNotify, englishNumber));
+    d.controls.push_back(Ctl(ControlKind::StaticPicture, tamilId, tamilName, 0, 0, 183, cy, kNotify, tamilNumber));
     return d;
 }
 
@@ -165,9 +167,9 @@ void RegisterDictionaryResources()
 {
     auto& r = Resources::Get();
     r.AddDialog(MainWindowTemplate());
-    r.AddDialog(NoticeTemplate(IDD_EMPTY_INPUT, 58, 1055, 1056));
-    r.AddDialog(NoticeTemplate(IDD_WORD_NOT_FOUND, 59, 1161, 1162));
-    r.AddDialog(NoticeTemplate(IDD_SIMILAR_WORDS, 57, 1158, 1157));
+    r.AddDialog(NoticeTemplate(IDD_EMPTY_INPUT, 58, 1055, 1056, "", 220, "", 221));
+    r.AddDialog(NoticeTemplate(IDD_WORD_NOT_FOUND, 59, 1161, 1162, "", 312, "", 316));
+    r.AddDialog(NoticeTemplate(IDD_SIMILAR_WORDS, 57, 1158, 1157, "PHONETICENG", 0, "PHONETICTAM", 0));
     r.AddDialog(ProgressTemplate());
     r.AddDialog(OptionsTemplate());
     r.AddDialog(QuitTemplate());
