@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::qt {
 
@@ -322,6 +323,7 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
     ReplayDisplayList(painter, topLevel.DisplayList());
     // Template order: a later control is painted over an earlier one it overlaps (the start pictures
     // over the empty meaning view), while clicks go to the earlier one.
+    std::vector<Window*> painted;
     for (Window* child : topLevel.Children()) {
         Window& control = *child;
         if (!control.IsVisibleFlag() || !control.Exists())
@@ -329,6 +331,25 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
         painter.save();
         painter.setClipRect(ToQRect(control.GetRectInParent()));
         PaintControl(painter, control);
+        painter.restore();
+        painted.push_back(child);
+    }
+    // A list shown over later controls (the recent-word lists over the meaning view) is drawn on top
+    // again, as the clicks there already reach it.
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        if (!dynamic_cast<ListBox*>(painted[i]))
+            continue;
+        const Rect r = painted[i]->GetRectInParent();
+        bool covered = false;
+        for (std::size_t k = i + 1; k < painted.size() && !covered; ++k) {
+            const Rect o = painted[k]->GetRectInParent();
+            covered = o.left < r.right && r.left < o.right && o.top < r.bottom && r.top < o.bottom;
+        }
+        if (!covered)
+            continue;
+        painter.save();
+        painter.setClipRect(ToQRect(r));
+        PaintControl(painter, *painted[i]);
         painter.restore();
     }
     // The thin border of a bordered window without a caption bar (the screen's frame is not drawn).
