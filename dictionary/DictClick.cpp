@@ -130,6 +130,9 @@ void CDictionaryDlg::ClickLookUp()
         OnEnglish();
         m_ctlInput.SetWindowText(found);
         SearchEnglish();
+        // The headwords into TAM font text, as after a typed English search: the list has the Tamil
+        // display font, in which their store form shows garbled.
+        ShowResultsInTamil();
         m_lstResults.SetFocus();
         return;
     }

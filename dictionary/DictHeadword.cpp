@@ -1,5 +1,6 @@
 // The Tamil headword search and the found-entry table paired with the results list.
 #include <algorithm>
+#include <string_view>
 
 #include "app/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
@@ -50,12 +51,15 @@ int CDictionaryDlg::SearchTamil(std::string key)
     }
     const int storeLength = TextStore().GetTextLength();
     int count = 0;
+    // The shortened copy: a view that moves on past each match, so the whole search stays one pass
+    // over the index however many headwords match.
+    std::string_view rest = working;
     for (;;) {
-        const IndexMatch match = FindInIndexMatch(working, key, g_settings.m_bPartialWord != 0);
+        const IndexMatch match = FindInIndexMatch(rest, key, g_settings.m_bPartialWord != 0);
         if (match.nPosition < 0)
             break;
         // A match without a position behind it is a malformed index: the look-up ends there.
-        if (match.nNumberStart >= working.size() || !IsDigit(working[match.nNumberStart]))
+        if (match.nNumberStart >= rest.size() || !IsDigit(rest[match.nNumberStart]))
             break;
         const int position = match.nPosition;
         FindEntryStart(position + 1);
@@ -86,7 +90,7 @@ int CDictionaryDlg::SearchTamil(std::string key)
             }
         }
         m_nPendingEntry = -1;
-        working.erase(0, match.nNumberStart + 1);
+        rest.remove_prefix(match.nNumberStart + 1);
     }
     m_nPendingEntry = -1;
     g_bBusy = 0;

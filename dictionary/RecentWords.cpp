@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
+#include "dictionary/SafeWrite.h"
 #include "dictionary/SearchSteps.h"
 
 bool AddRecentWord(std::vector<std::string>& list, const std::string& word, bool english)
@@ -60,25 +59,10 @@ bool ReadRecentFile(const std::string& path, std::vector<std::string>& words)
 
 bool WriteRecentFile(const std::string& path, const std::vector<std::string>& list, bool english)
 {
-    namespace fs = std::filesystem;
     // The file must exist already, as an update of it.
     if (std::FILE* probe = std::fopen(path.c_str(), "r+"))
         std::fclose(probe);
     else
         return false;
-    const std::string bytes = FormatRecentWords(list, english);
-    fs::path temp = path + ".tmp";
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool closed = std::fclose(out) == 0;
-    std::error_code ec;
-    if (written && closed) {
-        fs::rename(temp, path, ec);
-        if (!ec)
-            return true;
-    }
-    fs::remove(temp, ec);
-    return false;
+    return ReplaceFileContent(path, FormatRecentWords(list, english));
 }

@@ -3,11 +3,10 @@
 
 #include <cctype>
 #include <climits>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+
+#include "dictionary/SafeWrite.h"
 
 namespace {
 
@@ -77,30 +76,5 @@ bool ReadSettingsFile(const std::string& path, CSettings& settings)
 
 bool WriteSettingsFile(const std::string& path, CSettings& settings)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const std::string bytes = FormatSettingsValues(settings);
-    // A unique name in the same folder, so the rename replaces the file in one step.
-    fs::path temp;
-    std::FILE* out = nullptr;
-    for (int attempt = 0; attempt < 100 && !out; ++attempt) {
-        temp = target;
-        temp += ".tmp" + std::to_string(attempt);
-        std::error_code ec;
-        if (fs::exists(temp, ec))
-            continue;
-        out = std::fopen(temp.c_str(), "wbx");
-    }
-    if (!out)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool closed = std::fclose(out) == 0;
-    std::error_code ec;
-    if (written && closed) {
-        fs::rename(temp, target, ec);
-        if (!ec)
-            return true;
-    }
-    fs::remove(temp, ec);
-    return false;
+    return ReplaceFileContent(path, FormatSettingsValues(settings));
 }

@@ -28,6 +28,7 @@ const FaceRow kFaceTable[] = {
     {"TAM_VILARO_Marvidu Bold", "Lohit Tamil", true, true},
     {"Trevasi", "Liberation Serif", false, false},
     {"Arial", "Liberation Sans", false, false},
+    {"Arial Black", "Liberation Sans", false, true},
     {"MS Sans Serif", "Liberation Sans", false, false},
     {"Times New Roman", "Liberation Serif", false, false},
     {"Courier New", "Liberation Mono", false, false},

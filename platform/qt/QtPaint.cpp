@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::qt {
 
@@ -52,17 +53,20 @@ void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, c
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
-void DrawScrollBar(QPainter& painter, const QRect& control, int first, int count)
+// visible: the lines that fit in the control, when known; the thumb then stands for them.
+void DrawScrollBar(QPainter& painter, const QRect& control, int first, int count, int visible = -1)
 {
     const QRect bar(control.right() - kScrollBarWidth + 1, control.top(), kScrollBarWidth, control.height());
     painter.fillRect(bar, QColor(230, 230, 230));
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
-    if (count <= 1)
+    if (count <= 1 || (visible >= 0 && first == 0 && count <= visible))
         return;
-    const int thumbHeight = std::max(10, bar.height() / std::max(1, count / 4 + 1));
+    const int thumbHeight = visible > 0 ? std::clamp(bar.height() * visible / count, 10, bar.height())
+                                        : std::max(10, bar.height() / std::max(1, count / 4 + 1));
     const int travel = bar.height() - thumbHeight;
-    const int y = bar.top() + travel * std::clamp(first, 0, count - 1) / std::max(1, count - 1);
+    const int last = visible > 0 ? std::max(1, count - visible) : std::max(1, count - 1);
+    const int y = bar.top() + travel * std::clamp(first, 0, last) / last;
     painter.fillRect(QRect(bar.left() + 2, y, bar.width() - 4, thumbHeight), QColor(150, 150, 150));
 }
 
@@ -125,8 +129,16 @@ void PaintRichEdit(QPainter& painter, RichEditControl& edit, const QRect& rect)
         painter.fillRect(QRect(origin.x() + caret.x, origin.y() + caret.y, 1, std::max(box.height, 10)), Qt::black);
     }
     painter.restore();
-    if (edit.Styles() & kVScroll)
-        DrawScrollBar(painter, rect, model.GetFirstVisibleLine(), lines);
+    if (edit.Styles() & kVScroll) {
+        int visible = 0;
+        for (int line = model.GetFirstVisibleLine(); line < lines; ++line) {
+            const LineBox box = model.GetLineBox(line);
+            if (box.top + box.height > rect.height())
+                break;
+            ++visible;
+        }
+        DrawScrollBar(painter, rect, model.GetFirstVisibleLine(), lines, visible);
+    }
 }
 
 void PaintListBox(QPainter& painter, ListBox& list, const QRect& rect)
@@ -322,6 +334,7 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
     ReplayDisplayList(painter, topLevel.DisplayList());
     // Template order: a later control is painted over an earlier one it overlaps (the start pictures
     // over the empty meaning view), while clicks go to the earlier one.
+    std::vector<Window*> painted;
     for (Window* child : topLevel.Children()) {
         Window& control = *child;
         if (!control.IsVisibleFlag() || !control.Exists())
@@ -329,6 +342,25 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
         painter.save();
         painter.setClipRect(ToQRect(control.GetRectInParent()));
         PaintControl(painter, control);
+        painter.restore();
+        painted.push_back(child);
+    }
+    // A list shown over later controls (the recent-word lists over the meaning view) is drawn on top
+    // again, as the clicks there already reach it.
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        if (!dynamic_cast<ListBox*>(painted[i]))
+            continue;
+        const Rect r = painted[i]->GetRectInParent();
+        bool covered = false;
+        for (std::size_t k = i + 1; k < painted.size() && !covered; ++k) {
+            const Rect o = painted[k]->GetRectInParent();
+            covered = o.left < r.right && r.left < o.right && o.top < r.bottom && r.top < o.bottom;
+        }
+        if (!covered)
+            continue;
+        painter.save();
+        painter.setClipRect(ToQRect(r));
+        PaintControl(painter, *painted[i]);
         painter.restore();
     }
     // The thin border of a bordered window without a caption bar (the screen's frame is not drawn).

@@ -19,6 +19,10 @@ ScopedFolder::ScopedFolder(const std::string& name)
     fs::create_directories(m_path);
     fs::current_path(m_path);
     // The font installation copies into the user's font folder: keep it inside the test's folder.
+    if (const char* old = std::getenv("XDG_DATA_HOME")) {
+        m_previousDataHome = old;
+        m_hadDataHome = true;
+    }
     setenv("XDG_DATA_HOME", (m_path / "xdg").c_str(), 1);
 }
 
@@ -27,6 +31,10 @@ ScopedFolder::~ScopedFolder()
     std::error_code ec;
     fs::current_path(m_previous, ec);
     fs::remove_all(m_path, ec);
+    if (m_hadDataHome)
+        setenv("XDG_DATA_HOME", m_previousDataHome.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 void ScopedFolder::Write(const std::string& name, const std::string& bytes) const

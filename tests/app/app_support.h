@@ -21,6 +21,8 @@ public:
 private:
     std::filesystem::path m_path;
     std::filesystem::path m_previous;
+    std::string m_previousDataHome;  // XDG_DATA_HOME before, restored afterwards
+    bool m_hadDataHome = false;
 };
 
 // Copies every file of the built sample data folder into folder; false when it has not been built.

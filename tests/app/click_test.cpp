@@ -73,3 +73,29 @@ TEST_F(ClickTest, EnglishWordRunsTheEnglishSearchTamilWordTheTamilOne)
         },
     });
 }
+
+TEST_F(ClickTest, EnglishClickListsTheHeadwordsInTheDisplayForm)
+{
+    // A head with a dead consonant: its TAB font text (the store's) differs from its TAM font text.
+    const std::string head = Tab("MaA`");
+    ASSERT_NE(head, Tam("MaA`"));
+    RunApplication(driver, {
+        [&] {
+            g_dlgMain.TextStore().SetText("#" + head + "/$ water tree\n");
+            g_dlgMain.m_strHeadwordIndex = head + " 0";
+            g_dlgMain.m_ctlInput.SetWindowText(Tam("MaA`"));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_GT(ViewFind("water"), 0);
+            ClickViewChar(driver, ViewFind("water") + 2);
+        },
+        [&] {
+            EXPECT_EQ(g_dlgMain.InputText(), "water");
+            // Listed in TAM font text, which the list's Tamil display font shows, as after a typed
+            // English search; the store's TAB font text would show garbled in it.
+            EXPECT_EQ(g_dlgMain.m_lstResults.Items(), std::vector<std::string>{Tam("MaA`")});
+            ASSERT_EQ(g_nFoundEntries, 1);
+        },
+    });
+}

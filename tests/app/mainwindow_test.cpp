@@ -9,6 +9,7 @@
 #include "dictionary/CNoticeDlgs.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
+#include "tamiltext/CRomanizedKeyboardDlg.h"
 #include "tamiltext/Codec.h"
 
 using platform::HeadlessDriver;
@@ -492,5 +493,37 @@ TEST_F(MainWindowTest, FullTextRoadPairsItemsWithTheirEntries)
             ClickListItem(driver, g_dlgMain.m_lstResults, 1);
         },
         [&] { EXPECT_NE(MeaningText().find("y holds"), std::string::npos); },
+    });
+}
+
+TEST_F(MainWindowTest, BusySearchIgnoresTheOtherCommandButtons)
+{
+    folder.Write("File90.txt", "0 1 0 0 0 0 0 1");  // Partial: the headword search pumps messages
+    Store s;
+    for (int i = 0; i < 40; ++i)
+        s.Add(Tab(kW) + std::to_string(i + 1), "#" + Tab(kW) + "/~" + std::to_string(i + 1) + "$ w" + std::to_string(i) + "\n");
+    const bool keyboardBefore = g_dlgRomanizedKeyboard.Exists();
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam(kW));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+            // Each of these returns at once while the search runs.
+            for (int id : {IDC_PREV, IDC_NEXT, IDC_SEXIT, IDC_CMD_OPTION, IDC_HELP, IDC_END, IDC_MINBUT, IDC_KB})
+                driver.Click(g_dlgMain, id);
+            driver.Click(g_dlgMain.m_picEnglishTitle);
+        },
+        [&] {
+            EXPECT_EQ(platform::System::Get().QueueSize(), 0u);  // all dispatched during the search
+            EXPECT_EQ(Modal(), &g_dlgMain);                       // no options, browser or farewell
+            EXPECT_EQ(ResultItems().size(), 40u);                 // PREV and NEXT left the results
+            EXPECT_EQ(g_nFoundEntries, 40);
+            EXPECT_FALSE(g_dlgMain.IsIconic());
+            EXPECT_EQ(g_bMinimizeRequest, 0);
+            EXPECT_FALSE(g_dlgMain.m_ctlHelp.IsVisibleFlag());
+            EXPECT_EQ(g_dlgRomanizedKeyboard.Exists(), keyboardBefore);
+            EXPECT_EQ(g_bStartPicture, 0);                        // the title click did not bring it back
+            EXPECT_EQ(folder.Read("File90.txt"), "0 1 0 0 0 0 0 1");  // neither options nor SEXIT saved
+        },
     });
 }

@@ -2,6 +2,10 @@
 // and never by Esc.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "app/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "tamiltext/Codec.h"
@@ -108,4 +112,38 @@ TEST_F(RecentListsTest, SelectingARecentWordLooksItUpAgain)
             EXPECT_NE(g_dlgMain.MeaningView().GetText().find("a tree"), std::string_view::npos);
         },
     });
+}
+
+TEST_F(RecentListsTest, EscLeavesEveryFileAsItWas)
+{
+    // The fonts are installed on this start (flag 0), a search adds a recent word and an option
+    // changes in memory: Esc writes none of it, so the next start installs the fonts again.
+    folder.Write("File42.txt", " old");
+    folder.Write("File43.txt", " tree");
+    folder.Write("File90.txt", "0 0 0 0 0 0 0 0");
+    const std::string word = CodesToTabFontText("MaRa");
+    RunApplication(driver, {
+        [&] {
+            EXPECT_EQ(g_settings.m_bFontsInstalled, 1);
+            g_dlgMain.TextStore().SetText("#" + word + "/$ y\n");
+            g_dlgMain.m_strHeadwordIndex = word + " 0";
+            g_dlgMain.m_ctlInput.SetWindowText(CodesToTamFontText("MaRa"));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_EQ(g_dlgMain.m_lstRecentTamil.GetText(0), word);
+            g_settings.m_bWholeWord = 1;
+        },
+    });  // ends with Esc
+    EXPECT_EQ(folder.Read("File42.txt"), " old");
+    EXPECT_EQ(folder.Read("File43.txt"), " tree");
+    EXPECT_EQ(folder.Read("File90.txt"), "0 0 0 0 0 0 0 0");
+    // Nothing else was left in the folder either (no temporary file of a write); the browser's plain
+    // page index "File48.txt" is written during start-up, not on the way out.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.is_regular_file() && entry.path().filename() != "File48.txt")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"File42.txt", "File43.txt", "File90.txt"}));
 }

@@ -27,11 +27,17 @@ std::string Tam(const std::string& tab) { return CodesToTamFontText(FontTextToCo
 
 } // namespace
 
-TEST(SampleData, StartsAndFindsEveryHeadword)
+// The sample's own settings (the Whole option), and the Partial option, under which the look-up also
+// lists every longer headword that holds the typed one, so the ordering has to bring it to the top.
+class SampleData : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SampleData, StartsAndFindsEveryHeadword)
 {
     ScopedFolder folder("sample");
     if (!CopySampleData(folder.Path()))
         GTEST_SKIP() << "the sample data folder has not been built";
+    if (GetParam()[0] != 0)
+        folder.Write("File90.txt", GetParam());
     platform::HeadlessDriver driver;
     std::vector<std::string> heads;
     size_t next = 0;
@@ -54,9 +60,16 @@ TEST(SampleData, StartsAndFindsEveryHeadword)
         const std::string count = g_dlgMain.m_ctlCount.GetWindowText();
         const bool counted = count == std::to_string(g_nFoundEntries) + " Matches Returned" && g_nFoundEntries > 0;
         const bool modal = platform::System::Get().InnermostModal() == &g_dlgMain;
-        if (!(listed && shown && counted && modal) && ++failures <= 10)
+        // The typed headword's own entry is shown, and the ordering put the headword (or its first
+        // homonym) at the top. A homonym's number is cut off by the search like any digit.
+        const std::string plain = Tam(head.substr(0, head.find_first_of("0123456789")));
+        const bool own = g_dlgMain.m_strCurrentHeadword == plain;
+        const std::string first = listed ? g_dlgMain.m_lstResults.GetText(0) : std::string();
+        const bool ordered = first == plain || first == plain + "1";
+        if (!(listed && shown && counted && modal && own && ordered) && ++failures <= 10)
             ADD_FAILURE() << "headword " << next << " (" << FontTextToCodes(head) << "): listed " << listed
-                          << " shown " << shown << " count '" << count << "'";
+                          << " shown " << shown << " count '" << count << "' own entry " << own << " first item "
+                          << FontTextToCodes(first);
         if (!modal)
             driver.Key(platform::kKeyEscape);  // a notice: close it and go on
         ++next;
@@ -75,3 +88,5 @@ TEST(SampleData, StartsAndFindsEveryHeadword)
         if (text.rfind("Required File(s) Missing", 0) != 0)
             ADD_FAILURE() << "message: " << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Options, SampleData, ::testing::Values("", "0 1 0 0 1 0 1 1"));

@@ -2,6 +2,8 @@
 // a data folder without files, and Esc leaving without writing anything.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/CDictionaryApp.h"
 #include "app/CSettings.h"
 #include "app_support.h"
@@ -55,5 +57,48 @@ TEST(Startup, SecondRunReadsItsOwnFolder)
         EXPECT_EQ(g_settings.m_bWholeWord, 0);
         EXPECT_EQ(g_settings.m_bTamilInterface, 0);
         EXPECT_EQ(g_theApp.m_szStartDir, second.Path().string());
+    }
+}
+
+TEST(Startup, FontsAreCopiedIntoTheUsersFontFolder)
+{
+    ScopedFolder folder("fontfolder");
+    const std::string source = folder.Path().string() + "/TamFont/";
+    auto copies = [](const platform::HeadlessDriver& driver) {
+        std::vector<std::string> lines;
+        for (const std::string& line : driver.fonts.log)
+            if (line.rfind("copy ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    };
+    {
+        // $XDG_DATA_HOME/fonts (the folder's own data home).
+        platform::HeadlessDriver driver;
+        RunApplication(driver, {});
+        const std::string target = (folder.Path() / "xdg").string() + "/fonts/";
+        const Texts expected = {
+            "copy " + source + "Tam_mvdn.ttf -> " + target + "Tam_mvdn.ttf",
+            "copy " + source + "Tam_mvdb.TTF -> " + target + "Tam_mvdb.TTF",
+            "copy " + source + "TREV.TTF -> " + target + "TREV.TTF",
+        };
+        EXPECT_EQ(copies(driver), expected);
+        EXPECT_EQ(g_settings.m_bFontsInstalled, 1);
+    }
+    {
+        // Without a data home: ~/.local/share/fonts of the home, here the test's folder.
+        const char* oldHome = std::getenv("HOME");
+        const std::string savedHome = oldHome ? oldHome : "";
+        const std::string savedData = (folder.Path() / "xdg").string();  // set by the folder
+        unsetenv("XDG_DATA_HOME");
+        setenv("HOME", folder.Path().c_str(), 1);
+        platform::HeadlessDriver driver;
+        RunApplication(driver, {});
+        const Texts lines = copies(driver);
+        if (oldHome)
+            setenv("HOME", savedHome.c_str(), 1);
+        setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0], "copy " + source + "Tam_mvdn.ttf -> " + folder.Path().string() +
+                                "/.local/share/fonts/Tam_mvdn.ttf");
     }
 }
