@@ -3,9 +3,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "dictionary/DataFile.h"
+#include "dictionary/SafeWrite.h"
 
 const char* const g_apszWordListFiles[kWordListFiles] = {
     "Data06.txt", "Data02.txt", "Data10.txt", "Data15.txt", "Data12.txt", "Data09.txt", "Data04.txt",
@@ -13,6 +19,10 @@ const char* const g_apszWordListFiles[kWordListFiles] = {
 // The ending left out of every word of the file at the same position.
 const char* const g_apszWordListEndings[kWordListFiles] = {
     "`", "aJ`", "`", "aM`", "`", "cR`", "`", "a", "b", "c", "", "e", ""};
+
+// Frequent letter codes of the gloss keys and texts.
+const char* const g_apszGlossGroups[kGlossGroups] = {
+    "Ka", "K`", "Ca", "Ta", "T`", "Na", "N`", "Pa", "Ma", "M`", "Ya", "Ra", "La", "L`", "Va", "Ba"};
 
 namespace {
 
@@ -127,6 +137,33 @@ std::vector<std::string> SplitTokens(const std::string& text) {
     return tokens;
 }
 
+// Records " key~ text~ text#": blanks before each field are skipped; an empty field or a missing
+// terminator ends the records.
+std::vector<WordEntry> ParseGlossRecords(const std::string& text) {
+    std::vector<WordEntry> records;
+    size_t pos = 0;
+    auto field = [&](char end, std::string& out) {
+        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+        size_t stop = text.find(end, pos);
+        if (stop == std::string::npos || stop == pos) return false;
+        out = text.substr(pos, stop - pos);
+        pos = stop + 1;
+        return true;
+    };
+    for (;;) {
+        WordEntry gloss;
+        if (!field('~', gloss.pszWord) || !field('~', gloss.pszGloss1) || !field('#', gloss.pszGloss2)) break;
+        records.push_back(std::move(gloss));
+    }
+    return records;
+}
+
+std::string FormatGlossRecords(const std::vector<WordEntry>& records) {
+    std::string out;
+    for (const WordEntry& r : records) out += r.pszWord + "~ " + r.pszGloss1 + "~ " + r.pszGloss2 + "#\n";
+    return out;
+}
+
 WordListMessageSink& Sink() {
     static WordListMessageSink sink = nullptr;
     return sink;
@@ -235,9 +272,12 @@ void CWordTable::AppendEntry(std::string word, int kind, int category) {
     m_aEntries.push_back(std::move(entry));
 }
 
-// Each file holds "word number" records: the number chooses the kind and category.
-void CWordTable::ReadCustomDictionaryFile(const std::filesystem::path& file, bool givenFile) {
-    std::ifstream in(file);
+// Each file holds "word number" records: the number chooses the kind and category. A record
+// without its number ends the file.
+bool CWordTable::ReadCustomDictionaryFile(const std::filesystem::path& file, bool givenFile) {
+    std::string text;
+    if (!ReadTextFile(file, text)) return false;
+    std::istringstream in(text);
     std::string word;
     int number = 0;
     while (in >> word >> number) {
@@ -252,46 +292,59 @@ void CWordTable::ReadCustomDictionaryFile(const std::filesystem::path& file, boo
         }
         AppendEntry(word, kind, category);
     }
+    return true;
 }
+
+namespace {
+
+// One "[file][title] enabled" record of "DictInfo.txt" at pos, blanks and line ends around it
+// skipped; false at the end or at a malformed record, which ends the list.
+bool NextDictInfoRecord(const std::string& info, size_t& pos, std::string& file, int& enabled) {
+    auto skipBlanks = [&] {
+        while (pos < info.size() && std::isspace(static_cast<unsigned char>(info[pos]))) ++pos;
+    };
+    // "[" then one or more characters up to "]".
+    auto bracketed = [&](std::string* out) {
+        if (pos >= info.size() || info[pos] != '[') return false;
+        size_t close = info.find(']', pos + 1);
+        if (close == std::string::npos || close == pos + 1) return false;
+        if (out) *out = info.substr(pos + 1, close - pos - 1);
+        pos = close + 1;
+        return true;
+    };
+    skipBlanks();
+    if (!bracketed(&file) || !bracketed(nullptr)) return false;
+    skipBlanks();
+    const char* start = info.c_str() + pos;
+    char* end = nullptr;
+    long value = std::strtol(start, &end, 10);
+    if (end == start) return false;
+    pos += static_cast<size_t>(end - start);
+    enabled = value != 0;
+    return true;
+}
+
+}  // namespace
 
 int CWordTable::LoadCustomDictionaries(const std::filesystem::path& path, int flag) {
     m_aEntries.clear();
     if (flag) {
         std::string info;
         if (ReadTextFile("DictInfo.txt", info)) {
-            // Records "[file][title] enabled", one per line.
             size_t pos = 0;
-            while (pos < info.size()) {
-                size_t end = info.find('\n', pos);
-                if (end == std::string::npos) end = info.size();
-                std::string line = info.substr(pos, end - pos);
-                pos = end + 1;
-                size_t a = line.find(']');
-                if (line.empty() || line[0] != '[' || a == std::string::npos) continue;
-                size_t b = line.find(']', a + 1);
-                if (b == std::string::npos || a + 1 >= line.size() || line[a + 1] != '[') continue;
-                std::string file = line.substr(1, a - 1);
-                int enabled = std::atoi(line.c_str() + b + 1);
-                if (!enabled) continue;
-                if (!std::filesystem::exists(file)) {
+            std::string file;
+            int enabled = 0;
+            while (NextDictInfoRecord(info, pos, file, enabled)) {
+                if (enabled && !ReadCustomDictionaryFile(file, false))
                     ReportWordListMessage("Custom Dictionary Missing !");
-                    continue;
-                }
-                ReadCustomDictionaryFile(file, false);
             }
-        } else {
-            if (!std::filesystem::exists("Data.txt")) {
-                ReportWordListMessage("Required File Missing !");
-                return 0;
-            }
-            ReadCustomDictionaryFile("Data.txt", false);
-        }
-    } else {
-        if (!std::filesystem::exists(path)) {
+        } else if (!ReadCustomDictionaryFile("Data.txt", false)) {
             ReportWordListMessage("Required File Missing !");
             return 0;
         }
-        ReadCustomDictionaryFile(path, true);
+    } else if (!ReadCustomDictionaryFile(path, true)) {
+        ReportWordListMessage("Required File Missing !");
+        return 0;
     }
     if (!m_aEntries.empty()) SortEntries(0, Count() - 1);
     return 1;
@@ -306,32 +359,64 @@ void CWordTable::SortEntries(int first, int last) {
                      });
 }
 
-bool CWordTable::LoadGlossTable(const std::filesystem::path& file) {
-    m_aGloss.clear();
-    std::string text;
-    if (!ReadTextFile(file, text)) {
+bool CWordTable::DecodeGlossFile(const std::filesystem::path& glossFile, const std::filesystem::path& folder) {
+    std::string plain;
+    if (!ReadScrambledFile(glossFile.string(), plain)) {
         ReportWordListMessage("File Not Found");
         return false;
     }
-    size_t pos = 0;
-    auto skipBlanks = [&] {
-        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
-    };
-    // One field up to its terminator; an empty field or a missing terminator ends the records.
-    auto field = [&](char end, std::string& out) {
-        skipBlanks();
-        size_t stop = text.find(end, pos);
-        if (stop == std::string::npos || stop == pos) return false;
-        out = text.substr(pos, stop - pos);
-        pos = stop + 1;
-        return true;
-    };
-    for (;;) {
-        WordEntry gloss;
-        if (!field('~', gloss.pszWord) || !field('~', gloss.pszGloss1) || !field('#', gloss.pszGloss2)) break;
-        m_aGloss.push_back(std::move(gloss));
+    std::string decoded;
+    decoded.reserve(plain.size());
+    for (char c : plain) {
+        const int group = static_cast<unsigned char>(c) - kFirstGlossGroupByte;
+        if (group >= 0 && group < kGlossGroups) {
+            decoded += g_apszGlossGroups[group];
+        } else {
+            decoded += c;
+        }
     }
-    return true;
+    return ReplaceFileContent((folder / kDecodedGlossFile).string(), decoded);
+}
+
+bool CWordTable::ExpandGlossFile(const std::filesystem::path& folder) {
+    std::string text;
+    if (!ReadTextFile(folder / kDecodedGlossFile, text)) {
+        ReportWordListMessage("File Not Found");
+        return false;
+    }
+    std::vector<WordEntry> records = ParseGlossRecords(text);
+    std::string previous;
+    for (WordEntry& r : records) {
+        std::string& key = r.pszWord;
+        if (std::isdigit(static_cast<unsigned char>(key[0]))) {
+            // A reference longer than the previous key takes all of it.
+            size_t n = std::min<size_t>(static_cast<size_t>(key[0] - '0'), previous.size());
+            key = previous.substr(0, n) + key.substr(1);
+        }
+        previous = key;
+        std::reverse(key.begin(), key.end());
+    }
+    return ReplaceFileContent((folder / kExpandedGlossFile).string(), FormatGlossRecords(records));
+}
+
+bool CWordTable::LoadGlossTable(const std::filesystem::path& glossFile, const std::filesystem::path& folder) {
+    m_aGloss.clear();
+    bool loaded = DecodeGlossFile(glossFile, folder) && ExpandGlossFile(folder);
+    if (loaded) {
+        std::string text;
+        loaded = ReadTextFile(folder / kExpandedGlossFile, text);
+        if (loaded) {
+            m_aGloss = ParseGlossRecords(text);
+        } else {
+            ReportWordListMessage("File Not Found");
+        }
+    }
+    // The temporaries are left empty whatever happened.
+    for (const char* name : {kDecodedGlossFile, kExpandedGlossFile}) {
+        std::error_code ec;
+        if (std::filesystem::exists(folder / name, ec)) ReplaceFileContent((folder / name).string(), "");
+    }
+    return loaded;
 }
 
 // Built in the order of the system: main table, spare table, appended-form table.

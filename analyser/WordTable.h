@@ -33,6 +33,13 @@ inline constexpr const char* kAppendedFormFile = "Data38.txt";
 inline constexpr const char* kMissingWordListMessage =
     "Required File(s) Missing. SpellCheck may not work properly";
 
+// Descrambled gloss bytes from kFirstGlossGroupByte on stand for the two-letter groups, in order.
+inline constexpr int kGlossGroups = 16;
+inline constexpr unsigned char kFirstGlossGroupByte = 0x80;
+extern const char* const g_apszGlossGroups[kGlossGroups];
+inline constexpr const char* kDecodedGlossFile = "Data71.txt";
+inline constexpr const char* kExpandedGlossFile = "Data72.txt";
+
 // Where the missing-file message goes. Until a sink is installed the message waits, and an
 // installed sink receives a waiting message at once: the tables load during static
 // initialisation, before the program can install its message box.
@@ -91,8 +98,17 @@ public:
     // Loaders that no window reaches.
     int LoadCustomDictionaries(const std::filesystem::path& path, int flag);
     void SortEntries(int first, int last);
-    // Reads "key~ text~ text#" records of a plain gloss file; false ("File Not Found") when missing.
-    bool LoadGlossTable(const std::filesystem::path& file);
+    // The gloss loaders. A gloss file is scrambled with the data files' table; once descrambled, the
+    // bytes of the two-letter group table stand for their groups, and it holds " key~ text~ text#"
+    // records whose keys are reversed and may begin with a digit d: the first d characters of the
+    // previous (reversed) key, then the rest. The steps pass through "Data71.txt" and "Data72.txt" in
+    // the folder; a missing input reports "File Not Found" and gives false.
+    // Descrambles the gloss file and expands its groups into "Data71.txt".
+    bool DecodeGlossFile(const std::filesystem::path& glossFile, const std::filesystem::path& folder = ".");
+    // Expands the prefix references of "Data71.txt" and turns its keys round into "Data72.txt".
+    bool ExpandGlossFile(const std::filesystem::path& folder = ".");
+    // Runs both steps, reads the records of "Data72.txt" into the gloss table and empties both files.
+    bool LoadGlossTable(const std::filesystem::path& glossFile, const std::filesystem::path& folder = ".");
     int GlossCount() const { return static_cast<int>(m_aGloss.size()); }
     const WordEntry& Gloss(int i) const { return m_aGloss[static_cast<size_t>(i)]; }
 
@@ -107,7 +123,7 @@ public:
 private:
     template <typename Test> int FindEqualEntry(std::string_view word, Test test);
     SplitRows SplitByFilter(std::string_view word, int kind, bool byCategory, int category) const;
-    void ReadCustomDictionaryFile(const std::filesystem::path& file, bool givenFile);
+    bool ReadCustomDictionaryFile(const std::filesystem::path& file, bool givenFile);
 
     std::vector<WordEntry> m_aEntries;
     int m_nFilesLoaded = 0;

@@ -197,24 +197,3 @@ TEST_F(WordListFiles, AppendedFormFile) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(WordListFiles, GlossRecords) {
-    Write("gloss.txt", "AaJa~ tree~ a tree#\n KaLa ~second~ the other# trailing");
-    CWordTable table(0);
-    ASSERT_TRUE(table.LoadGlossTable(dir_ / "gloss.txt"));
-    ASSERT_EQ(table.GlossCount(), 2);
-    EXPECT_EQ(table.Gloss(0).pszWord, "AaJa");
-    EXPECT_EQ(table.Gloss(0).pszGloss2, "a tree");
-    EXPECT_EQ(table.Gloss(1).pszWord, "KaLa ");
-    EXPECT_EQ(table.Gloss(1).pszGloss1, "second");
-    g_messages.clear();
-    SetWordListMessageSink(RecordMessage);
-    g_messages.clear();
-    EXPECT_FALSE(table.LoadGlossTable(dir_ / "missing.txt"));
-    SetWordListMessageSink(nullptr);
-    EXPECT_EQ(g_messages, (std::vector<std::string>{"File Not Found"}));
-}
-
-}  // namespace
