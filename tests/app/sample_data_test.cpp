@@ -1,15 +1,18 @@
 // The program on the sample data folder, headless: it starts without a message, and every headword of
-// the dictionary typed into the input box shows its entry with the count line and the results.
+// the dictionary typed into the input box shows its entry with the count line and the results; under
+// the root-word option an inflected word finds its root's entry.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "analyser/WordTable.h"
 #include "app/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "platform/Keys.h"
 #include "platform/System.h"
 #include "tamiltext/Codec.h"
+#include "tamiltext/UnicodeTamil.h"
 
 namespace {
 
@@ -90,3 +93,35 @@ TEST_P(SampleData, StartsAndFindsEveryHeadword)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SampleData, ::testing::Values("", "0 1 0 0 1 0 1 1"));
+
+TEST(SampleData, RootWordOptionLooksUpTheRootAndRemembersIt)
+{
+    ScopedFolder folder("sample_root");
+    if (!CopySampleData(folder.Path()))
+        GTEST_SKIP() << "the sample data folder has not been built";
+    folder.Write("File90.txt", "0 0 1 0 1 0 1 1");  // the root-word option
+    // The word tables of this folder, as a start of the program reads them (the first start of a
+    // test process read them where the tests started).
+    g_MainWordTable = CWordTable();
+    g_SpareWordTable = CWordTable(0);
+    g_AppendedFormTable = CWordTable("Data38", 0);
+    const UnicodeToCodesResult inflected = UnicodeToCodes("மரத்தில்");
+    const UnicodeToCodesResult root = UnicodeToCodes("மரம்");
+    ASSERT_TRUE(inflected.ok && root.ok);
+    platform::HeadlessDriver driver;
+    RunApplication(driver, {
+        [&] {
+            g_dlgMain.m_ctlInput.SetWindowText(CodesToTamFontText(inflected.codes));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_EQ(platform::System::Get().InnermostModal(), &g_dlgMain);
+            // The root's entry, listed and shown; the recent list holds the root, not the typed word.
+            EXPECT_EQ(g_dlgMain.m_lstResults.Items(), std::vector<std::string>{CodesToTamFontText(root.codes)});
+            EXPECT_EQ(g_dlgMain.m_strCurrentHeadword, CodesToTamFontText(root.codes));
+            EXPECT_EQ(g_dlgMain.m_ctlCount.GetWindowText(), "1 Matches Returned");
+            ASSERT_GE(g_dlgMain.m_lstRecentTamil.GetCount(), 1);
+            EXPECT_EQ(g_dlgMain.m_lstRecentTamil.GetText(0), CodesToTabFontText(root.codes));
+        },
+    });
+}
