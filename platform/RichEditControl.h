@@ -60,8 +60,16 @@ public:
     int GetFirstVisibleLine() const { return m_model->GetFirstVisibleLine(); }
     void LineScroll(int lines) { m_model->LineScroll(lines); Invalidate(); }
     // The formatting rectangle, in the control's client pixels; the layout keeps the wrap width it was
-    // made with, so that pages laid out elsewhere stay the pages shown.
-    void SetRect(Rect rect) { m_formatRect = rect; m_hasFormatRect = true; Invalidate(); }
+    // made with, so that pages laid out elsewhere stay the pages shown. Only a change repaints: a
+    // window that sets it while painting would otherwise repaint without end.
+    void SetRect(Rect rect)
+    {
+        if (m_hasFormatRect && m_formatRect == rect)
+            return;
+        m_formatRect = rect;
+        m_hasFormatRect = true;
+        Invalidate();
+    }
     Rect GetRect() const;
 
     // Control properties.
