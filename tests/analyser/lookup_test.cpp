@@ -125,6 +125,19 @@ TEST_F(Lookups, SplitByEntriesOfAKind) {
     EXPECT_EQ(table.SplitByKindCategoryEntries("AaGa", 0, 2).size(), 1u);
 }
 
+TEST(CollectEntries, AWordListedMoreThanFourTimesGivesEveryRow) {
+    CWordTable table(0);
+    table.AppendEntry("Aa", 0, 0);
+    for (int i = 0; i < 7; ++i) table.AppendEntry("Ga", i % 2, i);
+    table.AppendEntry("Jb", 0, 0);
+    const std::vector<WordMatch> all = table.CollectEntries("Ga");
+    ASSERT_EQ(all.size(), 7u);
+    int categories = 0;
+    for (const WordMatch& m : all) categories |= 1 << m.nCategory;
+    EXPECT_EQ(categories, 0x7F);  // each entry once
+    EXPECT_EQ(table.CollectKind1Entries("Ga").size(), 3u);
+}
+
 TEST(SplitLookups, ManyEntriesStopAtTheCap) {
     CWordTable table(0);
     // 200 entries "Ga" of kind 1 category 9, each splitting "AaGa".

@@ -134,3 +134,29 @@ TEST_F(RootWordRoad, WordWithoutRootsClearsTheMeaningAndIsNotFound)
         },
     });
 }
+
+TEST_F(RootWordRoad, RootsThatAreNoHeadwordsClearTheMeaningAndAreNotFound)
+{
+    RunApplication(driver, {
+        [&] { Search("படித்தான்"); },
+        [&] {
+            ASSERT_GT(g_dlgMain.MeaningView().GetTextLength(), 0);
+            // A dictionary without "மரம்": its roots are found but none is a headword.
+            const std::string entry = "#" + Tab("கடல்") + "/$ sea\n";
+            g_dlgMain.TextStore().SetText(entry);
+            g_dlgMain.m_strHeadwordIndex = Tab("கடல்") + " 0";
+            ASSERT_EQ(FindRootCandidates(Codes("மரங்கள்")), (std::vector<std::string>{Codes("மரம்")}));
+            Search("மரங்கள்");
+        },
+        [&] {
+            ASSERT_EQ(Modal(), &g_dlgWordNotFound);
+            EXPECT_EQ(g_dlgMain.MeaningView().GetTextLength(), 0);
+            driver.Key(platform::kKeyEscape);
+        },
+        [&] {
+            EXPECT_EQ(Modal(), &g_dlgMain);
+            EXPECT_TRUE(g_dlgMain.m_lstResults.Items().empty());
+            EXPECT_EQ(g_dlgMain.m_lstRecentTamil.GetText(0), Tab("படி"));
+        },
+    });
+}

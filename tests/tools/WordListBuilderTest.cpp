@@ -166,6 +166,25 @@ TEST_F(SampleLexicon, FindRootsOnTheSampleWords) {
     }
 }
 
+// The analyser's state left by one word does not change the roots of the next.
+TEST_F(SampleLexicon, RootsDoNotDependOnTheWordBefore) {
+    const std::vector<const char*> words = {
+        "மரங்கள்", "மரத்தில்", "மரமாக", "வீட்டுக்கு", "கதையை", "கடலில்", "படித்து", "படித்தான்",
+        "படிக்கிறான்", "பேசினான்", "செய்தான்", "போனான்", "சொன்னான்", "வந்தான்", "வருகிறான்", "அவனை",
+        "உண்மையாக", "அவன்தான்", "மரமே", "படிக்க", "கட", "மரத்தைப்"};
+    std::vector<std::vector<std::string>> alone;
+    for (const char* w : words) {
+        FindRootCandidates(Codes("கடலில்"));  // some state from another word
+        alone.push_back(FindRootCandidates(Codes(w)));
+    }
+    for (const char* before : words) {
+        for (size_t i = 0; i < words.size(); ++i) {
+            FindRootCandidates(Codes(before));
+            EXPECT_EQ(FindRootCandidates(Codes(words[i])), alone[i]) << words[i] << " after " << before;
+        }
+    }
+}
+
 // Any word of valid letter codes is analysed without a fault and gives sorted, distinct roots.
 TEST_F(SampleLexicon, RandomWordsAreAnalysedSafely) {
     std::mt19937 random(20261218);
