@@ -106,8 +106,10 @@ void WindowWidget::Sync()
         if (!isMinimized())
             showMinimized();
     } else {
-        if (isMinimized() || !isVisible())
+        if (isMinimized() || !isVisible()) {
+            m_justMapped = !isVisible();
             showNormal();
+        }
         if (window->IsWindowEnabled())
             activateWindow();
     }
@@ -116,6 +118,7 @@ void WindowWidget::Sync()
 
 void WindowWidget::paintEvent(QPaintEvent*)
 {
+    m_justMapped = false;
     QPainter painter(this);
     if (Window* window = Model())
         PaintTopLevel(painter, *window);
@@ -263,6 +266,12 @@ void WindowWidget::changeEvent(QEvent* event)
     if (!window || event->type() != QEvent::WindowStateChange)
         return;
     const bool minimized = isMinimized();
+    if (minimized && !window->IsIconic() && m_justMapped) {
+        // A window restored by the window manager, then hidden and shown again, can come back
+        // iconic from the start state of its earlier minimise: show it as the program has it.
+        showNormal();
+        return;
+    }
     if (minimized == window->IsIconic())
         return;   // our own change, echoed
     Message msg;

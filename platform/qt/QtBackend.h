@@ -44,6 +44,7 @@ private:
     WindowHandle m_handle;
     bool m_framed = false;
     bool m_flagsSet = false;
+    bool m_justMapped = false;   // shown from hidden and not painted since
 };
 
 class QtBackend final : public Backend {
