@@ -71,6 +71,8 @@ private:
 MixerSound::MixerSound()
 {
     QuietStderr quiet;
+    // The library would catch SIGINT and SIGTERM for an event queue we never read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
