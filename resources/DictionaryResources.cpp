@@ -174,17 +174,19 @@ void RegisterDictionaryResources()
     r.AddDialog(OptionsTemplate());
     r.AddDialog(QuitTemplate());
 
-    // Main window buttons (sizes in pixels of their template rectangles).
+    // Main window buttons (sizes in pixels of their template rectangles). The window switches only some
+    // of them to their English pictures; KB, HELP and END keep one picture in both interfaces, so
+    // theirs are drawn without words of either language.
     AddButton("SEARCH", 60, 23, "Search", "தேடு");
     AddButton("EXTENDEDSEARCH", 84, 23, "Extended search", "விரிவான தேடல்");
     AddButton("CLEAR", 54, 23, "Clear", "அழி");
-    AddButton("KB", 36, 23, "Keyboard", "விசைப்பலகை");
+    AddButton("KB", 36, 23, "\xE0\xAE\x85 A", "");   // அ A: the keyboards of both scripts
     AddButton("V", 21, 23, "V", "");
     AddButton("TAMIL", 51, 20, "Tamil", "தமிழ்");
     AddButton("ENGLISH", 60, 20, "English", "ஆங்கிலம்");
-    AddButton("HELP", 39, 20, "Help", "உதவி");
+    AddButton("HELP", 39, 20, "?", "");
     AddButton("CMD_OPTION", 51, 20, "Options", "தேர்வுகள்");
-    AddButton("END", 30, 20, "Pages", "பக்கங்கள்");
+    AddButton("END", 30, 20, "1 2 3", "");   // the numbered pages
     AddButton("MINBUT", 18, 20, "_", "");
     AddButton("SEXIT", 18, 20, "X", "");
     AddButton("PREV", 45, 18, "Previous", "முந்தைய");
