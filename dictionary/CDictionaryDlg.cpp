@@ -36,6 +36,8 @@ std::string g_strRootCandidate;
 std::string g_strSearchText;
 std::string g_strParenResult;
 
+std::function<void(const char*)> g_fnStartStep;
+
 CDictionaryDlg g_dlgMain;
 
 namespace {
@@ -54,6 +56,12 @@ Font TamilDisplayFont()
     font.charSet = 0;
     font.pitchAndFamily = 0x50;
     return font;
+}
+
+void StepDone(const char* step)
+{
+    if (g_fnStartStep)
+        g_fnStartStep(step);
 }
 
 } // namespace
@@ -136,11 +144,14 @@ bool CDictionaryDlg::OnInitDialog()
     // 1. Base initialisation (the data exchange), wait cursor on.
     Dialog::OnInitDialog();
     System::Get().BeginWaitCursor();
+    StepDone("base");
     // 2.
     SetWindowText("Tolvi Tamil e-Lexivo");
+    StepDone("window text");
     // 3.
     m_ctlMeaning.HideCaret();
     m_picTamilTitle.ShowWindow(kSwShow);
+    StepDone("tamil title");
     // 4. The picture buttons by caption.
     struct ButtonRow {
         BitmapButton* button;
@@ -155,12 +166,14 @@ bool CDictionaryDlg::OnInitDialog()
     };
     for (const ButtonRow& row : buttons)
         row.button->AutoLoad(row.id, *this);
+    StepDone("buttons");
     // 5. The meaning view and the count line.
     m_pMeaningView = &m_ctlMeaning;
     m_pRenderer = std::make_unique<EntryRenderer>(m_ctlMeaning.Model());
     m_ctlMeaning.SetBackgroundColor(false, kViewBackground);
     m_ctlCount.SetBackgroundColor(false, kCountBackground);
     m_ctlMeaning.SetEventMask(m_ctlMeaning.GetEventMask() | kEventMaskKeyEvents | kEventMaskMouseEvents);
+    StepDone("meaning view");
     // 6. The input box.
     Attach(IDC_INPUT, m_ctlInput);
     m_ctlInput.SetEventMask(m_ctlInput.GetEventMask() | kEventMaskChange | kEventMaskKeyEvents |
@@ -171,10 +184,14 @@ bool CDictionaryDlg::OnInitDialog()
     g_pbTamilTyping = &g_bTamilTyping;
     g_pnTamil99Keyboard = &g_settings.m_bTamil99Keyboard;
     g_pnRomanizedKeyboard = &g_settings.m_bRomanizedKeyboard;
+    StepDone("input box");
     // 7, 8.
     LoadSettings();
-    if (g_settings.m_bFontsInstalled == 0)
+    StepDone("settings");
+    if (g_settings.m_bFontsInstalled == 0) {
         InstallFonts();
+        StepDone("fonts");
+    }
     // 9. English captions unless the Tamil interface is set.
     if (g_settings.m_bTamilInterface == 0) {
         m_picEnglishTitle.ShowWindow(kSwShow);
@@ -190,35 +207,48 @@ bool CDictionaryDlg::OnInitDialog()
             m_picTamilStart.ShowWindow(kSwHide);
             m_picEnglishStart.ShowWindow(kSwShow);
         }
+        StepDone("english captions");
     }
     // 10. The codec tables again (same values as at start-up).
     BuildGlyphTable();
     BuildFontDecodeTables();
+    StepDone("codec tables");
     // 11.
     LoadDictionaryText();
+    StepDone("dictionary text");
     m_strHeadwordIndex = LoadHeadwordIndex();
+    StepDone("headword index");
     // 12. Once per process.
     if (!g_bBrowserDataLoaded) {
         LoadBrowserData();
         g_bBrowserDataLoaded = 1;
+        StepDone("browser data");
     }
     // 13-15. The English list, the list brush, the Tamil list.
     g_bTamilInput = 0;
     LoadRecentList(kRecentEnglishFile);
     g_bTamilInput = 1;
+    StepDone("english list");
     m_clrListBrush = kViewBackground;
     m_bListBrushMade = true;
+    StepDone("list brush");
     LoadRecentList(kRecentTamilFile);
+    StepDone("tamil list");
     // 16.
     CenterWindow();
+    StepDone("centre");
     // 17.
     InitParaFormat();
+    StepDone("paragraph format");
     OnTamil();
+    StepDone("tamil mode");
     // 18.
     m_lstResults.InitStorage(2000, 40);
+    StepDone("results storage");
     // 19.
     m_ctlInput.SetFocus();
     System::Get().EndWaitCursor();
+    StepDone("focus");
     return false;
 }
 

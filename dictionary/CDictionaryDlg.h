@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -60,6 +61,10 @@ extern std::string g_strClickedWord;
 extern std::string g_strRootCandidate;
 extern std::string g_strSearchText;
 extern std::string g_strParenResult;  // first results item met with a "(", kept whole
+
+// Told the name of each start-up step of the main window as it finishes, so the order of the loads
+// can be watched from outside; empty (and never called) unless a test listens.
+extern std::function<void(const char*)> g_fnStartStep;
 
 // The input box's window, g_pInputBox, is the typing layer's (tamiltext/TamilTypingLinks.h).
 

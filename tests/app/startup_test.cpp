@@ -2,6 +2,7 @@
 // a data folder without files, and Esc leaving without writing anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/CDictionaryApp.h"
@@ -102,3 +103,90 @@ TEST(Startup, FontsAreCopiedIntoTheUsersFontFolder)
                                 "/.local/share/fonts/Tam_mvdn.ttf");
     }
 }
+
+// The main window's start-up, watched step by step on the sample data folder. Each row's settings
+// decide which of the conditional steps run; at a few steps the recorder also checks that what the
+// step loads is there and what comes later is not yet, so a step named in the wrong place shows.
+struct StartOrderRow {
+    const char* name;
+    const char* settings;  // "File90.txt"; empty: the sample's own (English captions, fonts to install)
+    std::vector<std::string> steps;
+};
+
+class StartOrder : public ::testing::TestWithParam<StartOrderRow> {};
+
+TEST_P(StartOrder, RunsEachStepInItsPlace)
+{
+    ScopedFolder folder("startorder");
+    if (!CopySampleData(folder.Path()))
+        GTEST_SKIP() << "the sample data folder has not been built";
+    if (GetParam().settings[0] != 0)
+        folder.Write("File90.txt", GetParam().settings);
+    platform::HeadlessDriver driver;
+    struct Seen {
+        std::string step;
+        bool fontsTouched, textLoaded, indexLoaded, englishListed, tamilListed;
+    };
+    std::vector<Seen> seen;
+    g_fnStartStep = [&](const char* step) {
+        seen.push_back({step, !driver.fonts.log.empty(), g_dlgMain.m_ctlTextStore.GetTextLength() > 0,
+                        !g_dlgMain.m_strHeadwordIndex.empty(), g_dlgMain.m_lstRecentEnglish.GetCount() > 0,
+                        g_dlgMain.m_lstRecentTamil.GetCount() > 0});
+    };
+    RunApplication(driver, {});
+    g_fnStartStep = nullptr;
+
+    std::vector<std::string> steps;
+    for (const Seen& s : seen)
+        steps.push_back(s.step);
+    ASSERT_EQ(steps, GetParam().steps);
+
+    // Each load is there by its own step and not before.
+    const auto at = [&](const std::string& step) -> const Seen* {
+        for (const Seen& s : seen)
+            if (s.step == step)
+                return &s;
+        return nullptr;
+    };
+    const bool installs = at("fonts") != nullptr;
+    const Seen* settings = at("settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->fontsTouched || settings->textLoaded);
+    if (installs) {
+        EXPECT_TRUE(at("fonts")->fontsTouched);
+        EXPECT_FALSE(at("fonts")->textLoaded);
+    }
+    EXPECT_EQ(at("codec tables")->fontsTouched, installs);
+    EXPECT_FALSE(at("codec tables")->textLoaded);
+    EXPECT_TRUE(at("dictionary text")->textLoaded);
+    EXPECT_FALSE(at("dictionary text")->indexLoaded);
+    EXPECT_TRUE(at("headword index")->indexLoaded);
+    EXPECT_FALSE(at("browser data")->englishListed);
+    EXPECT_TRUE(at("english list")->englishListed);
+    EXPECT_FALSE(at("english list")->tamilListed);
+    EXPECT_TRUE(at("tamil list")->tamilListed);
+}
+
+const std::vector<std::string> kEveryStep = {
+    "base",         "window text",     "tamil title",    "buttons",          "meaning view",
+    "input box",    "settings",        "fonts",          "english captions", "codec tables",
+    "dictionary text", "headword index", "browser data", "english list",     "list brush",
+    "tamil list",   "centre",          "paragraph format", "tamil mode",     "results storage",
+    "focus",
+};
+
+std::vector<std::string> Without(std::vector<std::string> steps, const std::vector<std::string>& left)
+{
+    for (const std::string& step : left)
+        steps.erase(std::find(steps.begin(), steps.end(), step));
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StartOrder,
+    ::testing::Values(StartOrderRow{"EnglishCaptionsFontsToInstall", "", kEveryStep},
+                      StartOrderRow{"TamilCaptionsFontsInstalled", "1 0 0 1 0 0 0 1",
+                                    Without(kEveryStep, {"fonts", "english captions"})},
+                      StartOrderRow{"EnglishCaptionsFontsInstalled", "1 0 0 0 1 0 0 1",
+                                    Without(kEveryStep, {"fonts"})}),
+    [](const ::testing::TestParamInfo<StartOrderRow>& info) { return std::string(info.param.name); });
