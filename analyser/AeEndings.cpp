@@ -3,20 +3,16 @@
 #include <array>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace {
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
+using codes::OneOf;
+using codes::InList;
+using codes::At;
 
-template <size_t N>
-bool InList(std::string_view w, const std::array<const char*, N>& list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* s) { return w == s; });
-}
 
-char At(std::string_view s, long i) {
-    if (i < 0 || static_cast<size_t>(i) >= s.size()) return '\0';
-    return s[static_cast<size_t>(i)];
-}
+
 
 void RecordEnding(const char* ending) {
     if (g_bEndingRecorded) return;

@@ -75,6 +75,15 @@ void ResetResultStem() {
     g_szResultPiece = kEmptyResult;
 }
 
+void ClearStemFlags() {
+    g_bCheckEStem = 0;
+    g_bInvertEStem = 0;
+    g_bCheckJStem = 0;
+    g_bInvertJStem = 0;
+    g_bCheckShortRoot = 0;
+    g_bInvertShortRoot = 0;
+}
+
 void ResetAltRoots() {
     g_szAltRoot1 = kEmptyResult;
     g_szAltRoot2 = kEmptyResult;
@@ -106,12 +115,7 @@ void ResetRunState() {
     g_bVowelStemCutA = 0;
     g_bVowelStemCutB = 0;
     g_aConsonantJunctionFlags.fill(0);
-    g_bCheckEStem = 0;
-    g_bInvertEStem = 0;
-    g_bCheckJStem = 0;
-    g_bInvertJStem = 0;
-    g_bCheckShortRoot = 0;
-    g_bInvertShortRoot = 0;
+    ClearStemFlags();
     g_bGCut = 0;
     g_bACut = 0;
 

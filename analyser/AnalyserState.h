@@ -121,5 +121,7 @@ extern CWordAnalyser g_WordAnalyser;
 
 void ResetResultStem();
 void ResetAltRoots();
+// The stem tests that the next acceptance asks for (e-stem, j-stem, short root), all off.
+void ClearStemFlags();
 // The per-word reset at the start of FindRoots (everything but the candidate list).
 void ResetRunState();

@@ -5,8 +5,11 @@
 #include <iterator>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace {
+
+using codes::OneOf;
 
 // Ending tables, longest first where it matters; the index-dependent settings refer to them.
 const char* const kEndingSet1[] = {
@@ -108,7 +111,6 @@ int Split(const char* const (&table)[N], const std::string& word, SplitRows& row
     return FindMatchingEnding(table, static_cast<int>(N), word, rows);
 }
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
 
 bool IsOneOf(std::string_view w, std::initializer_list<const char*> list) {
     return std::any_of(list.begin(), list.end(), [&](const char* s) { return w == s; });

@@ -2,18 +2,16 @@
 #include <string>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace {
 
+using codes::OneOf;
+using codes::At;
+
 constexpr size_t kMaxStemRows = 15;
 
-bool OneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
-// Characters before the start of a short word read as NUL, which matches no rule.
-char At(std::string_view s, long i) {
-    if (i < 0 || static_cast<size_t>(i) >= s.size()) return '\0';
-    return s[static_cast<size_t>(i)];
-}
 
 void AppendEnding(SplitRows& rows, std::string_view ending) {
     if (rows.size() > kMaxStemRows) rows.resize(kMaxStemRows);

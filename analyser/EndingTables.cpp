@@ -1,6 +1,7 @@
 // Ending-table analysis: words ending in the main endings (optionally over a tail ending), in a
 // tail ending alone, or in "bAa".
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 // Longest first where it matters; the ending-set analysers read the same main table.
 const char* const g_aMainEndings[] = {
@@ -18,10 +19,8 @@ const int g_nTailEndings = static_cast<int>(std::size(g_aTailEndings));
 
 namespace {
 
-char At(std::string_view s, long i) {
-    if (i < 0 || static_cast<size_t>(i) >= s.size()) return '\0';
-    return s[static_cast<size_t>(i)];
-}
+using codes::At;
+
 
 void ClearJunctionFlags() {
     g_bACut = 0;

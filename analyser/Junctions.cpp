@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace {
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
+using codes::OneOf;
+
 
 bool EndsDead(std::string_view w) { return w.size() >= 2 && w.back() == '`'; }
 

@@ -4,17 +4,16 @@
 #include <array>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 int g_bCheckDoubledFinal = 1;
 
 namespace {
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
+using codes::OneOf;
+using codes::InList;
 
-template <size_t N>
-bool InList(std::string_view w, const std::array<const char*, N>& list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* s) { return w == s; });
-}
+
 
 void RecordEnding(const char* ending) {
     if (g_bEndingRecorded) return;

@@ -1,10 +1,12 @@
 // The small predicates and rewrites of word ends that the noun-ending checks share, and the
 // bare-stem judge driven by the stem flags.
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace {
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
+using codes::OneOf;
+
 
 }  // namespace
 

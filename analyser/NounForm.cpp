@@ -4,6 +4,7 @@
 #include <array>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 int g_bCheckingSuggestions = 0;
 
@@ -13,22 +14,17 @@ const int g_nNounFormEndings = static_cast<int>(std::size(g_aNounFormEndings));
 
 namespace {
 
+using codes::OneOf;
+using codes::InList;
+using codes::At;
+
 constexpr std::array<const char*, 3> kAppendedEndings = {"J`", "R`", "Ji"};
 constexpr std::array<const char*, 3> kRefusedStems = {"HaJ`", "GaJ`", "@gJ`"};
 constexpr std::array<const char*, 11> kSkippedParts = {"AaP`", "@aGe", "GaJ`", "@aH`Ge", "@bM`", "@cM`",
                                                        "@eJ`", "GbR`", "@b",   "KbJ`",   "GaR`"};
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
 
-template <size_t N>
-bool InList(std::string_view w, const std::array<const char*, N>& list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* s) { return w == s; });
-}
 
-char At(std::string_view s, long i) {
-    if (i < 0 || static_cast<size_t>(i) >= s.size()) return '\0';
-    return s[static_cast<size_t>(i)];
-}
 
 long Len(const std::string& s) { return static_cast<long>(s.size()); }
 

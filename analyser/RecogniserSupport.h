@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace recognisers {
 
@@ -33,11 +34,7 @@ private:
 
 inline bool EndsWith(std::string_view s, std::string_view tail) { return s.ends_with(tail); }
 
-// The character at i, or NUL outside the string: short stems never match a rule by accident.
-inline char At(std::string_view s, long i) {
-    if (i < 0 || static_cast<size_t>(i) >= s.size()) return '\0';
-    return s[static_cast<size_t>(i)];
-}
+using codes::At;
 
 inline void SetLast(std::string& s, char c) {
     if (!s.empty()) s.back() = c;

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace {
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
+using codes::OneOf;
+
 
 // An independent vowel followed by a doubled dead consonant: '@', a/c/g, X, '`', X.
 bool HasDoubledAfterVowel(std::string_view w) {
@@ -18,15 +20,6 @@ bool HasDoubledAfterVowel(std::string_view w) {
 void ResetResults() {
     ResetResultStem();
     ResetAltRoots();
-}
-
-void ClearStemFlags() {
-    g_bCheckEStem = 0;
-    g_bInvertEStem = 0;
-    g_bCheckJStem = 0;
-    g_bInvertJStem = 0;
-    g_bCheckShortRoot = 0;
-    g_bInvertShortRoot = 0;
 }
 
 std::string DictionaryFormOrRaw(const std::string& stem) {

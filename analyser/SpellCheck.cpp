@@ -11,6 +11,7 @@
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/RecogniserSupport.h"
 #include "tamiltext/Codec.h"
+#include "analyser/CodeTests.h"
 
 using namespace recognisers;
 
@@ -28,6 +29,8 @@ int g_nSuggestions = 0;
 const char* const g_aBoundaryConsonants[5] = {" ", "A`", "C`", "G`", "I`"};
 
 namespace {
+
+using codes::OneOf;
 
 // Words of one letter that stand alone.
 const char* const g_aOneLetterWords[] = {"@b", "@d", "@k", "Ai", "Cb", "Cd", "Cf", "Ch", "Ef",
@@ -70,7 +73,6 @@ bool EndsWithListed(const char* const (&list)[N], std::string_view word) {
     return std::any_of(std::begin(list), std::end(list), [&](const char* e) { return word.ends_with(e); });
 }
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
 
 // The list starts each check with one sentinel row, so real corrections start at row 1.
 void ResetCorrectionsToSentinel() {
@@ -93,15 +95,6 @@ void SetWordRoots(const std::string& word, int kind, int category) {
     g_szPartRoot = word;
     g_nPartRootKind = kind;
     g_nPartRootCategory = category;
-}
-
-void ClearStemFlags() {
-    g_bCheckEStem = 0;
-    g_bInvertEStem = 0;
-    g_bCheckJStem = 0;
-    g_bInvertJStem = 0;
-    g_bCheckShortRoot = 0;
-    g_bInvertShortRoot = 0;
 }
 
 bool IsKind0Piece(const std::string& piece, int& category) {

@@ -4,13 +4,12 @@
 #include <array>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace {
 
-template <size_t N>
-bool InList(std::string_view w, const std::array<const char*, N>& list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* s) { return w == s; });
-}
+using codes::InList;
+
 
 // Second parts of a compound that need no correction, by selector.
 constexpr std::array<const char*, 41> kSecondParts = {

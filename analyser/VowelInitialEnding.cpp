@@ -4,8 +4,12 @@
 #include <array>
 
 #include "analyser/AnalyserFunctions.h"
+#include "analyser/CodeTests.h"
 
 namespace {
+
+using codes::OneOf;
+using codes::InList;
 
 const char* const kVowelInitialEndings[] = {"@aNaL`AaP`", "@aNiAaP`", "@aNaR`", "@aNaP`", "@aNaL`", "@aGe",
                                             "@aNi",       "@aJi",     "@kL`",   "@aRa",   "@kR`"};
@@ -16,12 +20,7 @@ const char* const kAjFEndings[] = {"AjF`EcLeA`AcR`Qe", "AjF`EcLeA`AcQe", "AjF`Ec
 constexpr std::array<const char*, 6> kSplitEndings = {"@cM`MbGe", "@cLeI`Ie", "@cLeH`Ge",
                                                       "@aQ`Qe",   "@eEiKe",   "@eP`Pe"};
 
-bool OneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
 
-template <size_t N>
-bool InList(std::string_view w, const std::array<const char*, N>& list) {
-    return std::any_of(list.begin(), list.end(), [&](const char* s) { return w == s; });
-}
 
 // The stem with its last consonant carrying the inherent vowel.
 std::string WithA(std::string t) {
