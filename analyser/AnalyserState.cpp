@@ -75,14 +75,16 @@ void ResetResultStem() {
     g_szResultPiece = kEmptyResult;
 }
 
-void ClearStemFlags() {
-    g_bCheckEStem = 0;
-    g_bInvertEStem = 0;
-    g_bCheckJStem = 0;
+void SetStemFlags(int checkJStem, int checkEStem, int checkShortRoot) {
+    g_bCheckJStem = checkJStem;
+    g_bCheckEStem = checkEStem;
+    g_bCheckShortRoot = checkShortRoot;
     g_bInvertJStem = 0;
-    g_bCheckShortRoot = 0;
+    g_bInvertEStem = 0;
     g_bInvertShortRoot = 0;
 }
+
+void ClearStemFlags() { SetStemFlags(0, 0, 0); }
 
 void ResetAltRoots() {
     g_szAltRoot1 = kEmptyResult;

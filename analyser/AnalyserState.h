@@ -121,7 +121,8 @@ extern CWordAnalyser g_WordAnalyser;
 
 void ResetResultStem();
 void ResetAltRoots();
-// The stem tests that the next acceptance asks for (e-stem, j-stem, short root), all off.
+// The stem tests that the next acceptance asks for (j-stem, e-stem, short root), none inverted.
+void SetStemFlags(int checkJStem, int checkEStem, int checkShortRoot);
 void ClearStemFlags();
 // The per-word reset at the start of FindRoots (everything but the candidate list).
 void ResetRunState();

@@ -118,17 +118,6 @@ bool IsOneOf(std::string_view w, std::initializer_list<const char*> list) {
 
 bool IndexIn(int i, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), i) != list.end(); }
 
-void Flags(int j, int e, int s) {
-    g_bCheckJStem = j;
-    g_bCheckEStem = e;
-    g_bCheckShortRoot = s;
-    g_bInvertJStem = 0;
-    g_bInvertEStem = 0;
-    g_bInvertShortRoot = 0;
-}
-
-void AllFlagsOff() { Flags(0, 0, 0); }
-
 // The ending record as it was before an analyser recorded its ending.
 class Record {
 public:
@@ -187,7 +176,7 @@ constexpr std::initializer_list<const char*> kShortGeStems = {"@aGe", "@cGe", "@
 }  // namespace
 
 int AnalyseByEndingSets(std::string& word) {
-    AllFlagsOff();
+    ClearStemFlags();
     g_bNextBeginsWithG = 0;
     g_bNextBeginsWithA = 0;
     g_bMainEndingStem = 0;
@@ -233,11 +222,11 @@ int AnalyseByEndingSets(std::string& word) {
         for (Analyser f : {MatchEndingSet14, MatchEndingSet3, MatchEndingSet12, MatchEndingSet13, MatchEndingSet7}) {
             if (OnCopy(f, word) == kAccepted) return kAccepted;
         }
-        AllFlagsOff();
+        ClearStemFlags();
         if (g_nAnalysisMode == 2 && AnalyseVowelInitialEnding(word) == kAccepted) return kAccepted;
-        AllFlagsOff();
+        ClearStemFlags();
         if (AnalyseNounForm(word, 0) == kAccepted) return kAccepted;
-        Flags(1, 1, 0);
+        SetStemFlags(1, 1, 0);
         const int doubledFinal = g_bCheckDoubledFinal;
         const int r = AnalyseNounForm(word, 0);
         g_bCheckDoubledFinal = doubledFinal;
@@ -281,7 +270,7 @@ int AnalyseByEndingSets(std::string& word) {
             g_bInvertJStem = 0;
             g_bInvertEStem = 0;
         } else {
-            Flags(0, 0, 1);
+            SetStemFlags(0, 0, 1);
         }
         if (g_nAnalysisMode == 2 && AnalyseVowelInitialEnding(s) == kAccepted) return accepted();
         g_bMainEndingMatched = 1;
@@ -350,7 +339,7 @@ int MatchEndingSet1(std::string& word) {
     if (e == "@bAc") j = 0;
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
-        Flags(j, ee, s);
+        SetStemFlags(j, ee, s);
         if (e == "@cRbM`" && IsOneOf(stem, kShortGeStems)) continue;
         if (IsOneOf(e, {"@cM`MbGe", "@aM`MbGe", "@bRbM`", "@gR`Qe", "@gR`QbM`", "@gRa"}) && stem == "JaE`EeJ`") {
             return kAccepted;
@@ -368,18 +357,18 @@ int MatchEndingSet1(std::string& word) {
         if (e == "@gR`Qe" && (stem.ends_with("h") || stem.ends_with("k"))) {
             std::string dead = stem;
             dead.back() = '`';
-            Flags(0, 0, 1);
+            SetStemFlags(0, 0, 1);
             if (NounForm(dead) == kAccepted) return kAccepted;
             const size_t n = stem.size();
             if (n >= 3 && stem[n - 3] != '`' && OneOf(stem[n - 2], "NK")) {
-                Flags(0, 0, 0);
+                SetStemFlags(0, 0, 0);
                 if (NounForm(stem.substr(0, n - 2)) == kAccepted) return kAccepted;
             }
         }
     }
     if (e == "IbM`") {
         for (const std::string& row : SplitAtEnding("@bM`", word)) {
-            Flags(1, 1, 1);
+            SetStemFlags(1, 1, 1);
             if (NounForm(RowStem(row)) == kAccepted) {
                 if (!record.Was()) g_szFirstEnding = "@bM`";
                 return kAccepted;
@@ -412,7 +401,7 @@ int MatchEndingSet2(std::string& word) {
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
         if (IsOneOf(stem, {"@eR`R`", "@gR`R`", "GaR`R`", "HaJ`J`", "GaJ`J`", "@aGaR`", "@cGaR`", "@gGaR`"})) continue;
-        Flags(j, ee, s);
+        SetStemFlags(j, ee, s);
         if (VowelInitial(e == "@aGe" ? word : stem) == kAccepted) return kAccepted;
         const int r = NounForm(stem);
         if (r == kAccepted) return kAccepted;
@@ -459,7 +448,7 @@ int MatchEndingSet3(std::string& word) {
     }
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
-        Flags(j, ee, s);
+        SetStemFlags(j, ee, s);
         for (int (*f)(const std::string&) : {VowelInitial, NounForm}) {
             const int r = f(stem);
             if (r == kAccepted) return kAccepted;
@@ -499,7 +488,7 @@ int MatchEndingSet4(std::string& word) {
     record.Set(kEndingSet4[i]);
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
-        Flags(0, 0, 1);
+        SetStemFlags(0, 0, 1);
         if (i == 1 || i == 2) {
             g_bCheckJStem = 1;
             g_bCheckEStem = 1;
@@ -526,7 +515,7 @@ int MatchSet5Or6(const char* const (&table)[N], std::string& word, bool five) {
     record.Flag();
     for (const std::string& row : rows) {
         std::string stem = RowStem(row);
-        Flags(0, 0, 1);
+        SetStemFlags(0, 0, 1);
         if (five && IsOneOf(stem, {"@aB`Ah", "@gB`Ah", "@cB`Ah"})) return kAccepted;
         int r = NounForm(stem);
         if (r == kFaulty) return record.Back(kFaulty);
@@ -571,9 +560,9 @@ int MatchEndingSet7(std::string& word) {
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
         if (plain) {
-            Flags(0, 0, 0);
+            SetStemFlags(0, 0, 0);
         } else {
-            Flags(1, 1, 1);
+            SetStemFlags(1, 1, 1);
         }
         if (e == "IkGe") {
             if (RecogniseEPPaForm(stem) == kAccepted) return kAccepted;
@@ -602,7 +591,7 @@ int MatchEndingSet8(std::string& word) {
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
         if (e == "@cRcM`" && IsOneOf(stem, kShortGeStems)) continue;
-        Flags(1, 1, 1);
+        SetStemFlags(1, 1, 1);
         if (stem.size() >= 14 && stem.ends_with("NaQ`Qe") &&
             RecogniseAQQeEnding(stem.substr(0, stem.size() - 7) + "e") == kAccepted) {
             return kAccepted;
@@ -629,7 +618,7 @@ int MatchEndingSet9(std::string& word) {
         return MatchEndingSet4(word);
     }
     const std::string e = kEndingSet9[i];
-    AllFlagsOff();
+    ClearStemFlags();
     g_bSkipBoundaryCheck = 1;
     Record record;
     if (!record.Was()) g_szFirstEnding = e;
@@ -672,7 +661,7 @@ int MatchEndingSet10(std::string& word) {
     };
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
-        Flags(0, 0, 1);
+        SetStemFlags(0, 0, 1);
         if (IsOneOf(stem, {"@aB`Ah", "@hB`Ah", "@cB`Ah"})) return kAccepted;
         for (int (*f)(const std::string&) : {VowelInitial, NounForm}) {
             const int r = f(stem);
@@ -698,7 +687,7 @@ int MatchEndingSet11(std::string& word) {
         ((g_bMainEndingMatched && !g_bNextBeginsWithG) || (g_bTailEndingMatched && !g_bNextBeginsWithA))) {
         if (!word.ends_with("eP`P`")) return kNotApplicable;
         word.resize(word.size() - 4);
-        Flags(1, 1, 1);
+        SetStemFlags(1, 1, 1);
         std::string dead = word;
         dead.back() = '`';
         if (NounForm(dead) == kAccepted || NounForm(word) == kAccepted) return kAccepted;
@@ -755,7 +744,7 @@ int MatchEndingSet11(std::string& word) {
     record.Set(e);
     for (const std::string& row : rows) {
         std::string stem = RowStem(row);
-        Flags(0, 0, 1);
+        SetStemFlags(0, 0, 1);
         if (e == "AdO`") {
             if (!stem.ends_with("A`")) return record.Back(kNotApplicable);
             stem.resize(stem.size() - 2);
@@ -801,7 +790,7 @@ int MatchEndingSet12(std::string& word) {
     record.Set(e);
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
-        AllFlagsOff();
+        ClearStemFlags();
         if (VowelInitial(stem) == kAccepted || NounForm(stem) == kAccepted ||
             OnCopy(MatchEndingSet6, stem) == kAccepted || OnCopy(MatchEndingSet5, stem) == kAccepted) {
             return kAccepted;
@@ -818,7 +807,7 @@ int MatchCREnding(std::string& word) {
     for (const std::string& row : rows) {
         const std::string stem = RowStem(row);
         if (IsOneOf(stem, {"@aGe", "@cGe", "@gGe"})) continue;
-        Flags(1, 1, 1);
+        SetStemFlags(1, 1, 1);
         if (VowelInitial(stem) == kAccepted || NounForm(stem) == kAccepted || RecogniseAQQeEnding(stem) == kAccepted) {
             return kAccepted;
         }
@@ -874,7 +863,7 @@ int MatchEndingSet13(std::string& word) {
         if (Set13Chain(stem)) return kAccepted;
         if (!g_bNextBeginsWithA && OnCopy(MatchCREnding, stem) == kAccepted) return kAccepted;
         if (g_nAnalysisMode == 2 && VowelInitial(stem) == kAccepted) return kAccepted;
-        Flags(0, 0, g_bNextBeginsWithA ? 0 : 1);
+        SetStemFlags(0, 0, g_bNextBeginsWithA ? 0 : 1);
         if (NounForm(stem) == kAccepted) return kAccepted;
         if (g_nAnalysisMode == 2 && OnCopy(IsAcceptedWordFormRestoring, stem) == kAccepted) return kAccepted;
         const int r = RecogniseGRQEndings(stem);
@@ -914,7 +903,7 @@ int MatchEndingSet14(std::string& word) {
     for (const std::string& row : rows) {
         std::string stem = RowStem(row);
         g_bLongEndingStem = 1;
-        Flags(0, 0, (e[0] == 'G' || e[0] == 'A') ? 0 : 1);
+        SetStemFlags(0, 0, (e[0] == 'G' || e[0] == 'A') ? 0 : 1);
         if (VowelInitial(stem) == kAccepted || NounForm(stem) == kAccepted) return kAccepted;
         for (Analyser f : {MatchEndingSet7, MatchEndingSet1, MatchEndingSet9, MatchEndingSet8}) {
             if (OnCopy(f, stem) == kAccepted) return kAccepted;
@@ -949,7 +938,7 @@ int MatchEndingSet16(std::string& word) {
     Record record;
     record.Flag();
     for (const std::string& row : rows) {
-        AllFlagsOff();
+        ClearStemFlags();
         const int r = NounForm(RowStem(row));
         if (r == kFaulty) return record.Back(kFaulty);
         if (r == kAccepted) return kAccepted;

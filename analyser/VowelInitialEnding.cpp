@@ -33,18 +33,9 @@ bool EndsDoubledE(std::string_view t, std::string_view classes) {
     return n >= 6 && t[n - 1] == 'e' && t[n - 3] == '`' && t[n - 4] == t[n - 2] && OneOf(t[n - 2], classes);
 }
 
-void SetFlags(int j, int e, int s) {
-    g_bCheckJStem = j;
-    g_bCheckEStem = e;
-    g_bCheckShortRoot = s;
-    g_bInvertJStem = 0;
-    g_bInvertEStem = 0;
-    g_bInvertShortRoot = 0;
-}
-
 bool NounFormOfAStem(const std::string& ending, const std::string& word) {
     for (const std::string& row : SplitAtEnding(ending, word)) {
-        SetFlags(0, 0, 1);
+        SetStemFlags(0, 0, 1);
         if (AnalyseNounForm(RowStem(row), 0) == kAccepted) return true;
     }
     return false;
