@@ -10,8 +10,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "dictionary/DataFile.h"
-#include "dictionary/SafeWrite.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/SafeWrite.h"
 
 const char* const g_apszWordListFiles[kWordListFiles] = {
     "Data06.txt", "Data02.txt", "Data10.txt", "Data15.txt", "Data12.txt", "Data09.txt", "Data04.txt",

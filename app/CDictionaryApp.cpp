@@ -5,7 +5,8 @@
 #include <system_error>
 
 #include "analyser/WordTable.h"
-#include "app/CSettings.h"
+#include "datafiles/StartFolder.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "platform/System.h"
 #include "resources/DictionaryResources.h"
@@ -57,6 +58,7 @@ bool CDictionaryApp::InitInstance()
     const std::filesystem::path current = std::filesystem::current_path(ec);
     if (!ec)
         m_szStartDir = current.string();
+    g_strStartFolder = m_szStartDir;
     g_dlgMain.DoModal();
     return false;
 }
@@ -70,6 +72,7 @@ int RunDictionaryApplication()
     g_dlgMain.ResetForStart();         // the main window object and its Tamil display font
     g_settings.Reset();                // the settings object
     g_theApp = CDictionaryApp();       // the application object
+    g_strStartFolder.clear();
     if (firstRun) {
         // The word tables read their files during static initialisation; their message waits for
         // the message box, which shows it now, before any window.

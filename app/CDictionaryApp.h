@@ -24,7 +24,6 @@ public:
     std::string m_szStartDir;
 };
 
-// Header-only object so that the dictionary layer reads the start folder without linking this layer.
 inline CDictionaryApp g_theApp;
 
 // One process life of the application (see the top of this file). Returns the process's exit code.

@@ -7,9 +7,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "dictionary/DataFile.h"
-#include "dictionary/HeadwordIndex.h"
-#include "dictionary/TextStore.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/HeadwordIndex.h"
+#include "datafiles/TextStore.h"
 #include "platform/RichEditModel.h"
 #include "tools/DictionaryEncoder.h"
 #include "tools/DictionaryEncoderSynthetic.h"

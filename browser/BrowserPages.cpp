@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "platform/System.h"
 
 using namespace platform;

@@ -1,7 +1,7 @@
 // The page browser window: construction, message map, start-up, painting, sound, panes and the ways out.
 #include "browser/CBrowserDlg.h"
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "platform/Paint.h"
 #include "platform/System.h"

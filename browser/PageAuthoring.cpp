@@ -6,9 +6,9 @@
 #include <iostream>
 
 #include "browser/PageDisplay.h"
-#include "dictionary/DataFile.h"
-#include "dictionary/HeadwordIndex.h"
-#include "dictionary/TextStore.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/HeadwordIndex.h"
+#include "datafiles/TextStore.h"
 #include "platform/System.h"
 #include "tamiltext/Codec.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "platform/DialogTemplate.h"
 #include "tamiltext/Codec.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "dictionary/DataFile.h"
+#include "datafiles/DataFile.h"
 #include "tamiltext/Codec.h"
 
 namespace {

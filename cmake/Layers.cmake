@@ -1,8 +1,7 @@
 # tamildict_library(NAME DEPS...): a static library from every .cpp directly in the folder NAME.
-# The program's main (app/main.cpp) and anything under platform/qt are not part of a layer.
+# The Qt backend (qt/) and the program's main in it are built by qt/CMakeLists.txt.
 function(tamildict_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
   if(NOT sources)
     set(placeholder ${CMAKE_BINARY_DIR}/placeholders/${name}_empty.cpp)
     file(WRITE ${placeholder} "// ${name}: no sources yet\n")

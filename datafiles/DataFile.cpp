@@ -1,5 +1,5 @@
 // Data-file reading: text-mode rules, the descramble table and start-folder paths.
-#include "dictionary/DataFile.h"
+#include "datafiles/DataFile.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Headword index decoding and look-up.
-#include "dictionary/HeadwordIndex.h"
+#include "datafiles/HeadwordIndex.h"
 
-#include "dictionary/DataFile.h"
-#include "dictionary/TextStoreTables.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/TextStoreTables.h"
 
 std::string DecodeHeadwordIndex(std::string_view plain)
 {

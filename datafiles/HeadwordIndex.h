@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary/TextStore.h"
+#include "datafiles/TextStore.h"
 
 inline constexpr std::string_view kHeadwordIndexFileName = "File44.txt";
 

@@ -1,13 +1,13 @@
 // The recent-word lists without the window.
-#include "dictionary/RecentWords.h"
+#include "datafiles/RecentWords.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
-#include "dictionary/SafeWrite.h"
-#include "dictionary/SearchSteps.h"
+#include "datafiles/SafeWrite.h"
+#include "datafiles/TextCompare.h"
 
 bool AddRecentWord(std::vector<std::string>& list, const std::string& word, bool english)
 {

@@ -1,5 +1,5 @@
 // Replacing a file's whole content through a unique temporary file and a rename.
-#include "dictionary/SafeWrite.h"
+#include "datafiles/SafeWrite.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,12 +1,12 @@
 // Reading and writing the settings file "File90.txt".
-#include "dictionary/SettingsFile.h"
+#include "datafiles/SettingsFile.h"
 
 #include <cctype>
 #include <climits>
 #include <fstream>
 #include <iterator>
 
-#include "dictionary/SafeWrite.h"
+#include "datafiles/SafeWrite.h"
 
 namespace {
 

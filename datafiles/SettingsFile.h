@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 
 // The file of the current folder that keeps the eight stored values.
 inline constexpr const char* kSettingsFileName = "File90.txt";

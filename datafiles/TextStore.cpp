@@ -1,12 +1,12 @@
 // Decoding the dictionary text files into the text store.
-#include "dictionary/TextStore.h"
+#include "datafiles/TextStore.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "dictionary/DataFile.h"
-#include "dictionary/TextStoreTables.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/TextStoreTables.h"
 
 std::string DictionaryFileName(int number) { return "File" + std::to_string(number) + ".txt"; }
 

@@ -1,5 +1,5 @@
 // The English phrase and glyph cluster tables shared by the text and headword index decoders.
-#include "dictionary/TextStoreTables.h"
+#include "datafiles/TextStoreTables.h"
 
 // Entries 13 and 17 are both " in "; " like" has no trailing blank.
 const std::string_view g_aEnglishPhrases[kEnglishPhraseCount] = {

@@ -2,8 +2,8 @@
 // CLEAR and recent-list buttons.
 #include "dictionary/CDictionaryDlg.h"
 
-#include "app/CSettings.h"
-#include "dictionary/RecentWords.h"
+#include "datafiles/CSettings.h"
+#include "datafiles/RecentWords.h"
 #include "dictionary/EntryRenderer.h"
 #include "platform/Paint.h"
 #include "platform/System.h"

@@ -1,7 +1,7 @@
 // The three picture notices.
 #include "dictionary/CNoticeDlgs.h"
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "resources/DictionaryResources.h"
 
 using namespace platform;

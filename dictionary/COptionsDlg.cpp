@@ -1,7 +1,7 @@
 // The options dialog.
 #include "dictionary/COptionsDlg.h"
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "platform/Paint.h"
 #include "resources/DictionaryResources.h"
 

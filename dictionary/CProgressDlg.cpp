@@ -1,7 +1,7 @@
 // The modeless progress dialog of a long search.
 #include "dictionary/CProgressDlg.h"
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "platform/Paint.h"
 #include "platform/System.h"
 #include "resources/DictionaryResources.h"

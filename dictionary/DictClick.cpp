@@ -1,7 +1,7 @@
 // The click look-up: a click on a word of the meaning view looks that word up.
 #include <algorithm>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CharTests.h"
 #include "dictionary/FullText.h"

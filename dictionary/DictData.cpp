@@ -1,11 +1,11 @@
 // The main window's text store and headword index, loaded through the data-file readers.
 #include <string_view>
 
-#include "app/CDictionaryApp.h"
-#include "app/CSettings.h"
+#include "datafiles/StartFolder.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
-#include "dictionary/HeadwordIndex.h"
-#include "dictionary/TextStore.h"
+#include "datafiles/HeadwordIndex.h"
+#include "datafiles/TextStore.h"
 #include "platform/System.h"
 
 namespace {
@@ -36,7 +36,7 @@ void CDictionaryDlg::LoadDictionaryText()
     ::LoadDictionaryText(sink, Report);
 }
 
-std::string CDictionaryDlg::LoadHeadwordIndex() { return ::LoadHeadwordIndex(g_theApp.m_szStartDir, Report); }
+std::string CDictionaryDlg::LoadHeadwordIndex() { return ::LoadHeadwordIndex(g_strStartFolder, Report); }
 
 std::string CDictionaryDlg::ReadHeadWordPos() { return ::ReadHeadWordPos(); }
 
@@ -48,7 +48,7 @@ int CDictionaryDlg::FindInIndex(std::string index, std::string key)
 // The page browser's page counts, its copy of the headword index, the letter starts and the page index.
 void CDictionaryDlg::LoadBrowserData()
 {
-    m_dlgBrowser.m_strDataFolder = g_theApp.m_szStartDir;
+    m_dlgBrowser.m_strDataFolder = g_strStartFolder;
     m_dlgBrowser.LoadPageCounts();
     m_dlgBrowser.m_strHeadwordIndex.clear();
     m_dlgBrowser.m_strHeadwordIndex = m_strHeadwordIndex;

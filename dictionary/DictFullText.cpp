@@ -1,5 +1,5 @@
 // The main window's side of the entry renderer and of the full-text and English searches.
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CNoticeDlgs.h"
 #include "dictionary/CProgressDlg.h"

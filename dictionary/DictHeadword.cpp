@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CProgressDlg.h"
 #include "dictionary/FullText.h"
-#include "dictionary/HeadwordIndex.h"
+#include "datafiles/HeadwordIndex.h"
 #include "dictionary/SearchSteps.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The recent-word lists of the main window.
 #include <vector>
 
-#include "app/CDictionaryApp.h"
+#include "datafiles/StartFolder.h"
 #include "dictionary/CDictionaryDlg.h"
-#include "dictionary/DataFile.h"
-#include "dictionary/RecentWords.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/RecentWords.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void CDictionaryDlg::AddRecentEnglish(std::string word)
 void CDictionaryDlg::LoadRecentList(const char* fileName)
 {
     std::vector<std::string> words;
-    if (!ReadRecentFile(MakeStartFolderPath(g_theApp.m_szStartDir, fileName), words)) {
+    if (!ReadRecentFile(MakeStartFolderPath(g_strStartFolder, fileName), words)) {
         ShowMessage("File Not Found");
         return;
     }
@@ -49,9 +49,9 @@ void CDictionaryDlg::LoadRecentList(const char* fileName)
 
 bool CDictionaryDlg::SaveRecentLists()
 {
-    if (!WriteRecentFile(MakeStartFolderPath(g_theApp.m_szStartDir, kRecentTamilFile), ItemsOf(m_lstRecentTamil),
+    if (!WriteRecentFile(MakeStartFolderPath(g_strStartFolder, kRecentTamilFile), ItemsOf(m_lstRecentTamil),
                          false) ||
-        !WriteRecentFile(MakeStartFolderPath(g_theApp.m_szStartDir, kRecentEnglishFile),
+        !WriteRecentFile(MakeStartFolderPath(g_strStartFolder, kRecentEnglishFile),
                          ItemsOf(m_lstRecentEnglish), true)) {
         ShowMessage("File Not Found");
         return false;

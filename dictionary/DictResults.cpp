@@ -1,5 +1,5 @@
 // The results list: ordering, the count line, the display form, and the list selection handlers.
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/SearchSteps.h"
 #include "tamiltext/Codec.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "analyser/AnalyserState.h"
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CNoticeDlgs.h"
 #include "dictionary/FullText.h"

@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/CDictionaryApp.h"
-#include "app/CSettings.h"
+#include "datafiles/StartFolder.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/FontInstall.h"
-#include "dictionary/SettingsFile.h"
+#include "datafiles/SettingsFile.h"
 #include "platform/System.h"
 
 using namespace platform;
@@ -53,5 +53,5 @@ void CDictionaryDlg::InstallFonts()
     if (target.empty())
         target = registry.SystemDirectory() + "/";
     RegistrySteps steps(registry);
-    g_settings.m_bFontsInstalled = ::InstallFonts(FontSourceFolder(g_theApp.m_szStartDir), target, steps);
+    g_settings.m_bFontsInstalled = ::InstallFonts(FontSourceFolder(g_strStartFolder), target, steps);
 }

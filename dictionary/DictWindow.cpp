@@ -1,5 +1,5 @@
 // Window commands, input box events, options and exit of the main window.
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/COptionsDlg.h"
 #include "dictionary/CQuitDlg.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "datafiles/TextCompare.h"
 #include "dictionary/CharTests.h"
 #include "platform/RichEditModel.h"
 
@@ -13,16 +14,6 @@ int g_nFullTextHits = 0;
 int g_bSearchCancelled = 0;
 
 namespace {
-
-// Letter case folded for ASCII letters only: folding the glyph bytes from 128 on could make two
-// different TAB font words equal.
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
 
 // The progress step after a hit at p: false when the loop must stop on the cancel request. The cancel
 // test follows the one message SetProgress dispatches, so a cancel click in it is seen at once.

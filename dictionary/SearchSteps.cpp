@@ -110,21 +110,6 @@ std::string HeadwordOfEntryText(const std::string& text)
     return head;
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const unsigned char x = static_cast<unsigned char>(a[i]);
-        const unsigned char y = static_cast<unsigned char>(b[i]);
-        const unsigned char fx = x < 128 ? static_cast<unsigned char>(std::tolower(x)) : x;
-        const unsigned char fy = y < 128 ? static_cast<unsigned char>(std::tolower(y)) : y;
-        if (fx != fy)
-            return false;
-    }
-    return true;
-}
-
 void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount, std::string word,
                       int clickedHomonym, std::string& parenResult, int& parenSeen)
 {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/TextCompare.h"
+
 // What the cleaning of a typed word decided.
 enum class CleanOutcome {
     Ignore,          // 50 characters or more, or nothing left after the silent removals
@@ -42,9 +44,6 @@ std::string EntryTextAt(std::string_view store, int position);
 // The headword of an entry text as the results list holds it: the head, with its homonym number
 // appended when "~" follows the head's "/"; empty when the text has neither "/" nor "~".
 std::string HeadwordOfEntryText(const std::string& text);
-
-// Equality ignoring ASCII letter case (bytes from 128 on compare as they stand).
-bool EqualsNoCase(const std::string& a, const std::string& b);
 
 // The ordering of the results for a search word: the exact headword first, numbered homonym N at
 // row N. items[i] pairs with slots[i] for i < slotCount; only those paired items move, and each moves

@@ -1,5 +1,5 @@
 // The Qt backend: widgets for top-level windows, input as platform messages, and the waiting loop.
-#include "platform/qt/QtBackend.h"
+#include "qt/QtBackend.h"
 
 #include "platform/Controls.h"
 #include "platform/DialogTemplate.h"
@@ -7,7 +7,7 @@
 #include "platform/ListBox.h"
 #include "platform/RichEditControl.h"
 #include "platform/Window.h"
-#include "platform/qt/QtPaint.h"
+#include "qt/QtPaint.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 // Face names to real fonts, and font text to drawable pieces.
-#include "platform/qt/QtFaces.h"
+#include "qt/QtFaces.h"
 
 #include "platform/System.h"
 #include "tamiltext/UnicodeTamil.h"

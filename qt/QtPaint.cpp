@@ -1,12 +1,12 @@
 // Drawing of pictures, buttons, lists, progress bars, help panes and rich edits line by line.
-#include "platform/qt/QtPaint.h"
+#include "qt/QtPaint.h"
 
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/ListBox.h"
 #include "platform/RichEditControl.h"
 #include "platform/System.h"
-#include "platform/qt/QtFaces.h"
+#include "qt/QtFaces.h"
 
 #include <QFontMetrics>
 #include <QTextLayout>

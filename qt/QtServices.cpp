@@ -1,5 +1,5 @@
 // Message boxes through Qt and sound through SDL2_mixer.
-#include "platform/qt/QtServices.h"
+#include "qt/QtServices.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,5 +1,5 @@
 // The desktop session: the Qt backend and the real services.
-#include "platform/qt/QtSession.h"
+#include "qt/QtSession.h"
 
 #include "platform/System.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Services.h"
-#include "platform/qt/QtBackend.h"
-#include "platform/qt/QtServices.h"
+#include "qt/QtBackend.h"
+#include "qt/QtServices.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // Measures the screen fonts with Qt and prints the committed face metrics tables (FaceMetricsTables.cpp).
-// Regenerate: QT_QPA_PLATFORM=offscreen build/platform/qt/facemetrics_gen > platform/FaceMetricsTables.cpp
+// Regenerate: QT_QPA_PLATFORM=offscreen build/qt/facemetrics_gen > platform/FaceMetricsTables.cpp
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -116,8 +116,8 @@ int main(int argc, char** argv) {
         families.emplace(std::string(face.family), face.tamil);
 
     std::printf("// Committed advance widths of the screen faces, in thousandths of an em.\n");
-    std::printf("// BEGIN GENERATED CODE by platform/qt/facemetrics_main.cpp; do not edit.\n");
-    std::printf("// Regenerate: QT_QPA_PLATFORM=offscreen build/platform/qt/facemetrics_gen > platform/FaceMetricsTables.cpp\n");
+    std::printf("// BEGIN GENERATED CODE by qt/facemetrics_main.cpp; do not edit.\n");
+    std::printf("// Regenerate: QT_QPA_PLATFORM=offscreen build/qt/facemetrics_gen > platform/FaceMetricsTables.cpp\n");
     std::printf("#include \"platform/FaceMetricsTables.h\"\n\nnamespace platform {\n\n");
     std::printf("const CommittedFace kCommittedFaces[] = {\n");
     int status = 0;

@@ -1,6 +1,6 @@
 // The windowed program: the dictionary application on the Qt backend, in the current folder.
 #include "app/CDictionaryApp.h"
-#include "platform/qt/QtSession.h"
+#include "qt/QtSession.h"
 
 #include <QApplication>
 

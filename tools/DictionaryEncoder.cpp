@@ -7,10 +7,10 @@
 #include <map>
 
 #include "browser/LetterRows.h"
-#include "dictionary/DataFile.h"
-#include "dictionary/HeadwordIndex.h"
-#include "dictionary/TextStore.h"
-#include "dictionary/TextStoreTables.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/HeadwordIndex.h"
+#include "datafiles/TextStore.h"
+#include "datafiles/TextStoreTables.h"
 
 namespace dictbuild {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "browser/PageAuthoring.h"
 #include "browser/PageDisplay.h"
-#include "dictionary/DataFile.h"
-#include "dictionary/HeadwordIndex.h"
-#include "dictionary/TextStore.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/HeadwordIndex.h"
+#include "datafiles/TextStore.h"
 #include "platform/RichEditModel.h"
 #include "tamiltext/Codec.h"
 

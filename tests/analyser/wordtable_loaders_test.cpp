@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analyser/WordTable.h"
-#include "dictionary/DataFile.h"
+#include "datafiles/DataFile.h"
 
 namespace fs = std::filesystem;
 

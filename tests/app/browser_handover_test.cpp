@@ -3,7 +3,7 @@
 // browser when restored.
 #include <gtest/gtest.h>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "platform/Keys.h"

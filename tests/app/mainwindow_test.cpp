@@ -3,7 +3,7 @@
 // busy gating while the progress dialog pumps).
 #include <gtest/gtest.h>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CNoticeDlgs.h"

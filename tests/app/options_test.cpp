@@ -2,7 +2,7 @@
 // and the main window saves the file and switches its pictures when the dialog closes.
 #include <gtest/gtest.h>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/COptionsDlg.h"

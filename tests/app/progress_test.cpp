@@ -1,7 +1,7 @@
 // The progress dialog: its cancel picture by interface language, one message per step, cancel.
 #include <gtest/gtest.h>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CProgressDlg.h"
 #include "platform/HeadlessDriver.h"
 #include "resources/DictionaryResources.h"

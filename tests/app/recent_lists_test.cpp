@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "tamiltext/Codec.h"

@@ -7,7 +7,7 @@
 #include "analyser/AnalyserState.h"
 #include "analyser/RootFinder.h"
 #include "analyser/WordTable.h"
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CNoticeDlgs.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "analyser/WordTable.h"
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "platform/Keys.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/CDictionaryApp.h"
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 

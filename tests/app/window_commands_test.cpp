@@ -2,7 +2,7 @@
 // pictures, minimise, and the busy rule.
 #include <gtest/gtest.h>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "tamiltext/CRomanizedKeyboardDlg.h"

@@ -2,7 +2,7 @@
 // the program repainting without end, at full processor load, while the browser was open.
 #include <gtest/gtest.h>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "browser/CBrowserDlg.h"
 #include "browser_support.h"
 #include "dictionary/CDictionaryDlg.h"

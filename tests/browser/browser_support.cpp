@@ -5,8 +5,8 @@
 #include <random>
 #include <sstream>
 
-#include "dictionary/HeadwordIndex.h"
-#include "dictionary/TextStore.h"
+#include "datafiles/HeadwordIndex.h"
+#include "datafiles/TextStore.h"
 #include "tamiltext/Codec.h"
 
 std::string SampleDataFolder() { return std::string(TAMILDICT_BINARY_DIR) + "/data"; }
@@ -55,7 +55,7 @@ const SampleBook& SampleBook::Get()
         // The page files in a folder of this process: the loader writes its temporary file beside
         // them, and test processes run side by side.
         static const ScratchFolder pages;
-        for (const std::string name : {std::string(kPageCountFileName)})
+        for (const std::string& name : {std::string(kPageCountFileName)})
             std::filesystem::copy_file(SampleDataFolder() + "/" + name, pages.File(name));
         for (int row = 0; row < kLetterRowCount; ++row)
             std::filesystem::copy_file(SampleDataFolder() + "/" + PageIndexFileName(row), pages.File(PageIndexFileName(row)));

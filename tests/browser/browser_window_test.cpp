@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "browser/CBrowserDlg.h"
 #include "browser_support.h"
 #include "dictionary/CDictionaryDlg.h"
@@ -93,7 +93,7 @@ TEST_F(BrowserWindow, OpensOnTheHandOverWordsPage)
 
 TEST_F(BrowserWindow, WordWithoutKeyOpensFirstPageOfRow24)
 {
-    for (const std::string word : {std::string(), std::string("123")}) {
+    for (const std::string& word : {std::string(), std::string("123")}) {
         g_settings.m_strBrowserWord = word;
         Run({[&] {
             EXPECT_EQ(browser.m_nRow, 24);

@@ -1,7 +1,7 @@
 // Pages cut from their ranges against the whole letter's layout, and the page look-up by prefix.
 #include <gtest/gtest.h>
 
-#include "app/CSettings.h"
+#include "datafiles/CSettings.h"
 #include "browser/PageAuthoring.h"
 #include "browser/PageDisplay.h"
 #include "browser_support.h"
@@ -48,8 +48,9 @@ TEST(PageDisplay, EveryPageIsItsLinesOfTheWholeLetter)
             const int count = std::min<int>(kPageLines, static_cast<int>(whole.size()) - first);
             SCOPED_TRACE("row " + std::to_string(row) + " page " + std::to_string(idx + 1));
             ASSERT_GE(static_cast<int>(page.size()), count);
-            if (idx + 1 < n)
+            if (idx + 1 < n) {
                 EXPECT_EQ(view.GetLineCount(), kPageLines);
+            }
             EXPECT_LE(view.GetLineCount(), kPageLines);
             for (int i = 0; i < count; ++i)
                 EXPECT_EQ(page[i], whole[first + i]) << "line " << i;

@@ -4,7 +4,7 @@
 #include "browser/PageAuthoring.h"
 #include "browser/PageIndex.h"
 #include "browser_support.h"
-#include "dictionary/DataFile.h"
+#include "datafiles/DataFile.h"
 #include "tamiltext/Codec.h"
 
 namespace {

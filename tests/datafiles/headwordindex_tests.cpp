@@ -7,9 +7,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "dictionary/DataFile.h"
-#include "dictionary/HeadwordIndex.h"
-#include "dictionary/TextStoreTables.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/HeadwordIndex.h"
+#include "datafiles/TextStoreTables.h"
 
 namespace {
 

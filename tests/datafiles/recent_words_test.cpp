@@ -6,7 +6,7 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "dictionary/RecentWords.h"
+#include "datafiles/RecentWords.h"
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;

@@ -1,5 +1,5 @@
 // Replacing a file through a unique temporary: other files beside it are never touched.
-#include "dictionary/SafeWrite.h"
+#include "datafiles/SafeWrite.h"
 
 #include <gtest/gtest.h>
 

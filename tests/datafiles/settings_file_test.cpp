@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "dictionary/SettingsFile.h"
+#include "datafiles/SettingsFile.h"
 
 namespace fs = std::filesystem;
 

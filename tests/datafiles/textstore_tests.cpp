@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "dictionary/DataFile.h"
-#include "dictionary/TextStore.h"
-#include "dictionary/TextStoreTables.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/TextStore.h"
+#include "datafiles/TextStoreTables.h"
 
 namespace {
 

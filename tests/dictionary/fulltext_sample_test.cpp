@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dictionary/TextStore.h"
+#include "datafiles/TextStore.h"
 #include "tests/dictionary/fulltext_support.h"
 
 namespace {

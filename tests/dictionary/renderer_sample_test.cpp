@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dictionary/EntryRenderer.h"
-#include "dictionary/TextStore.h"
+#include "datafiles/TextStore.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "dictionary/CDictionaryDlg.h"
 #include "platform/RichEditControl.h"
 #include "platform/Services.h"
-#include "platform/qt/QtSession.h"
+#include "qt/QtSession.h"
 
 #include <QImage>
 #include <QPixmap>

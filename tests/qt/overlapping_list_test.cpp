@@ -4,7 +4,7 @@
 #include "platform/ListBox.h"
 #include "platform/Resources.h"
 #include "platform/RichEditControl.h"
-#include "platform/qt/QtSession.h"
+#include "qt/QtSession.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -4,7 +4,7 @@
 #include "platform/Dialog.h"
 #include "platform/Resources.h"
 #include "platform/System.h"
-#include "platform/qt/QtSession.h"
+#include "qt/QtSession.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // The painter draws every face the layout measures with the family and weight it was measured in:
 // "Arial Black" was drawn as plain Arial, narrower than the room laid out for it.
 #include "platform/FaceMetrics.h"
-#include "platform/qt/QtFaces.h"
+#include "qt/QtFaces.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@ TEST(ScreenFaces, ThePainterDrawsEachFaceAsMeasured)
         const platform::qt::FaceChoice choice = platform::qt::ChooseFace(name);
         EXPECT_EQ(choice.family.toStdString(), std::string(face.family)) << name;
         EXPECT_EQ(choice.tamil, face.tamil) << name;
-        if (face.heavy) EXPECT_TRUE(choice.bold) << name;
+        if (face.heavy) {
+            EXPECT_TRUE(choice.bold) << name;
+        }
     }
 }

@@ -5,7 +5,7 @@
 #include "platform/ListBox.h"
 #include "platform/Resources.h"
 #include "platform/RichEditControl.h"
-#include "platform/qt/QtSession.h"
+#include "qt/QtSession.h"
 #include "tamiltext/Codec.h"
 #include "tamiltext/UnicodeTamil.h"
 

@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/Resources.h"
 #include "platform/RichEditControl.h"
-#include "platform/qt/QtSession.h"
+#include "qt/QtSession.h"
 
 #include <QImage>
 #include <QPixmap>

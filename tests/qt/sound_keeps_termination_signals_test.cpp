@@ -1,6 +1,6 @@
 // Opening the sound device leaves the termination signals alone: the audio library's own handlers
 // turned SIGTERM and SIGINT into events nobody reads, so the program could not be ended by them.
-#include "platform/qt/QtServices.h"
+#include "qt/QtServices.h"
 
 #include <csignal>
 #include <cstdlib>

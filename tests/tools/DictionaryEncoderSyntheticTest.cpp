@@ -4,7 +4,7 @@
 #include <string>
 
 #include "browser/LetterRows.h"
-#include "dictionary/HeadwordIndex.h"
+#include "datafiles/HeadwordIndex.h"
 #include "tools/DictionaryEncoder.h"
 #include "tools/DictionaryEncoderSynthetic.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "browser/LetterRows.h"
-#include "dictionary/DataFile.h"
-#include "dictionary/TextStore.h"
-#include "dictionary/TextStoreTables.h"
+#include "datafiles/DataFile.h"
+#include "datafiles/TextStore.h"
+#include "datafiles/TextStoreTables.h"
 #include "tools/DictionaryEncoder.h"
 
 namespace {
@@ -172,8 +172,9 @@ TEST(LetterRows, KeysStoreOrderAndSuccessionAgree)
         EXPECT_EQ(LetterRowOfTabText(LetterRowKeyTab(r)), r) << "key of row " << r;
     for (int i = 0; i < kLetterRowCount; ++i) {
         EXPECT_EQ(DictionaryFileOfRow(kLetterRowStoreOrder[i]), kDictionaryFileReadOrder[i]);
-        if (i + 1 < kLetterRowCount)
+        if (i + 1 < kLetterRowCount) {
             EXPECT_EQ(g_aNextLetterRow[kLetterRowStoreOrder[i]], kLetterRowStoreOrder[i + 1]);
+        }
     }
     EXPECT_EQ(kLetterRowStoreOrder.back(), 22);
 }
