@@ -1,8 +1,7 @@
 // Every function of the analyser, in one place. Words are letter codes; a function that may
 // shorten or rewrite its word takes it by reference. Results follow the convention of
 // AnalyserState.h (1 accepted, 2 not applicable, 0 faulty, 5 accepted through a nested analysis)
-// unless a line says otherwise. Functions not built yet live in AnalyserStubs.cpp with neutral
-// answers.
+// unless a line says otherwise.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 // Committed advance widths of the screen faces, in thousandths of an em.
-// BEGIN GENERATED CODE by platform/qt/facemetrics_main.cpp; do not edit.
-// Regenerate: QT_QPA_PLATFORM=offscreen build/platform/qt/facemetrics_gen > platform/FaceMetricsTables.cpp
+// BEGIN GENERATED CODE by qt/facemetrics_main.cpp; do not edit.
+// Regenerate: QT_QPA_PLATFORM=offscreen build/qt/facemetrics_gen > platform/FaceMetricsTables.cpp
 #include "platform/FaceMetricsTables.h"
 
 namespace platform {

@@ -13,4 +13,4 @@ fi
 # The data folder is built with the program; without it the program starts and reports the missing files.
 mkdir -p "$build/data"
 cd "$build/data"
-exec "$build/platform/qt/tamildict" "$@"
+exec "$build/qt/tamildict" "$@"

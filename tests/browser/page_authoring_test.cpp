@@ -102,7 +102,7 @@ TEST_F(Authoring, ScansFirstAndLastHeadwordsOfEveryPage)
 TEST_F(Authoring, LetterOnDemandAppendsItsTextEveryTimeAndItsIndexOnce)
 {
     ScratchFolder folder;
-    for (const std::string name : {std::string("File1.txt"), PageIndexFileName(0)})
+    for (const std::string& name : {std::string("File1.txt"), PageIndexFileName(0)})
         std::filesystem::copy_file(SampleDataFolder() + "/" + name, folder.File(name));
     index.m_strDataFolder = folder.Path();
     index.m_anPageCount[0] = SampleBook::Get().index.m_anPageCount[0];

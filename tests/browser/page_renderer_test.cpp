@@ -37,7 +37,7 @@ std::string Tam(const std::string& s) { return CodesToTamFontText(FontTextToCode
 
 TEST_F(Render, TextsWithoutMarkersGiveOneLineEnd)
 {
-    for (const std::string text : {std::string(), std::string("x"), std::string("0123 456")}) {
+    for (const std::string& text : {std::string(), std::string("x"), std::string("0123 456")}) {
         ClearPageView(view);
         renderer.RenderEntryText(text);
         EXPECT_EQ(Text(), "\n") << text;

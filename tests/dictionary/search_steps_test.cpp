@@ -35,8 +35,9 @@ TEST(CleanTypedWord, Table)
         const CleanedWord cleaned = CleanTypedWord(row.typed);
         EXPECT_EQ(cleaned.outcome, row.outcome) << row.name;
         EXPECT_EQ(cleaned.length, row.length) << row.name;
-        if (row.outcome == CleanOutcome::Search && row.word[0] != 0)
+        if (row.outcome == CleanOutcome::Search && row.word[0] != 0) {
             EXPECT_EQ(cleaned.word, row.word) << row.name;
+        }
     }
 }
 

@@ -41,7 +41,9 @@ TEST(AlignedBox, OneLineBoxesAlignWithinTheirWidth)
             ASSERT_GE(xs.size(), 3u);
             first[i] = xs.front();
             width = box->GetClientRect().Width();
-            if (ids[i] == kRight) EXPECT_GE(xs.back(), width - 4) << "right-aligned text ends at the right edge";
+            if (ids[i] == kRight) {
+                EXPECT_GE(xs.back(), width - 4) << "right-aligned text ends at the right edge";
+            }
             EXPECT_EQ(box->Model().GetLineCount(), 1);
         }
         EXPECT_EQ(first[2], 0);

@@ -31,7 +31,9 @@ TEST(KeyboardPictureCells, EveryPointTypesTheKeyItsCellShows)
             const platform::Picture::Cell* cell = CellAt(*picture, x, y);
             if (key == 0) {
                 // Shift and Caps Lock: no cell, or a cell of a key that types nothing.
-                if (cell) EXPECT_EQ(Tamil99KeyAtPoint(cell->rect.left, cell->rect.top), 0u) << x << "," << y;
+                if (cell) {
+                    EXPECT_EQ(Tamil99KeyAtPoint(cell->rect.left, cell->rect.top), 0u) << x << "," << y;
+                }
                 continue;
             }
             ASSERT_NE(cell, nullptr) << "no key drawn at " << x << "," << y;
