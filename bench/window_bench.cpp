@@ -32,10 +32,7 @@
 #include "tamiltext/Codec.h"
 
 #ifdef TAMILDICT_BENCH_QT
-#include <QApplication>
-#include <QCoreApplication>
-
-#include "qt/QtBackend.h"
+#include "qt/QtScriptedSession.h"
 #else
 #include "platform/HeadlessDriver.h"
 #endif
@@ -98,69 +95,18 @@ double Median(std::vector<double> v)
 
 // Runs the program's start-up; body runs when the main window first waits for input (its start is
 // over and, on Qt, its windows are drawn). Notices that open during body end at once.
-#ifdef TAMILDICT_BENCH_QT
-class BenchBackend final : public platform::Backend {
-public:
-    bool WaitForInput(std::int64_t) override
-    {
-        if (platform::System::Get().ModalDepth() > 1 || !body)
-            return false; // a notice, or the body is over: ends its dialog
-        Flush();
-        auto run = std::move(body);
-        body = nullptr;
-        run();
-        return false;
-    }
-    void PollInput() override { qt.PollInput(); }
-    void TopLevelCreated(platform::Window& w) override { qt.TopLevelCreated(w); }
-    void TopLevelDestroyed(platform::Window& w) override { qt.TopLevelDestroyed(w); }
-    void Invalidate(platform::Window& w) override { qt.Invalidate(w); }
-    void StateChanged(platform::Window& w) override { qt.StateChanged(w); }
-    // Everything Qt has queued, the paints included.
-    static void Flush()
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-
-    platform::qt::QtBackend qt;
-    std::function<void()> body;
-};
-#endif
-
-struct Session {
-#ifdef TAMILDICT_BENCH_QT
-    BenchBackend backend;
-    platform::StderrMessageBox messages;
-    platform::SilentSound sound;
-    platform::RecordingFontRegistry fonts;
-#else
-    platform::HeadlessDriver driver;
-#endif
-};
-
 void RunProgram(const std::function<void()>& body)
 {
     const fs::path previous = fs::current_path();
     fs::current_path(DataFolder());
     {
-        Session session;
 #ifdef TAMILDICT_BENCH_QT
-        platform::System& sys = platform::System::Get();
-        sys.Reset();
-        sys.SetBackend(&session.backend);
-        sys.SetMessageBoxes(&session.messages);
-        sys.SetSound(&session.sound);
-        sys.SetFonts(&session.fonts);
-        session.backend.body = body;
+        platform::qt::ScriptedSession session;
 #else
-        session.driver.Then(body);
+        platform::HeadlessDriver session;
 #endif
+        session.Then(body);
         RunDictionaryApplication();
-#ifdef TAMILDICT_BENCH_QT
-        BenchBackend::Flush();
-        platform::System::Get().Reset();
-#endif
     }
     fs::current_path(previous);
 }
@@ -169,7 +115,7 @@ void RunProgram(const std::function<void()>& body)
 void AfterWindowWork()
 {
 #ifdef TAMILDICT_BENCH_QT
-    BenchBackend::Flush();
+    platform::qt::ScriptedSession::ProcessEvents();
 #endif
 }
 
@@ -408,9 +354,7 @@ BENCHMARK(Anchor_GrepTamilPair)->Iterations(9)->UseManualTime()->Unit(benchmark:
 int main(int argc, char** argv)
 {
 #ifdef TAMILDICT_BENCH_QT
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    application.setQuitOnLastWindowClosed(false);
+    platform::qt::ScriptedApplication application(argc, argv);
 #endif
     // Fonts would be installed into the user's font folder: keep that inside the data folder.
     setenv("XDG_DATA_HOME", (DataFolder() + "/xdg").c_str(), 1);
