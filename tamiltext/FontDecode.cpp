@@ -22,8 +22,8 @@ struct Bytes {
 bool IsConsonantClass(int c) { return c >= 'A' && c <= 'X'; }
 bool IsSignCD(int b) { return b == 164 || b == 166; }
 bool IsSignEF(int b) { return b == 167 || b == 168; }
-// Signs written after the glyph they belong to (the prefix signs 170..172 stand before theirs).
-bool IsJoiningSign(int b) { return b == 163 || IsSignCD(b) || IsSignEF(b); }
+bool IsPrefixSign(int b) { return b >= 170 && b <= 172; }
+bool IsSign(int b) { return b == 163 || IsSignCD(b) || IsSignEF(b) || IsPrefixSign(b); }
 
 // A sign merges only into a letter that can carry it: never into a passed-through byte (a blank followed by
 // a sign would become a Tamil glyph), the one code of class 'T' (the result would be no code at all), or a
@@ -43,10 +43,10 @@ DecodedLetter DecodeFontLetter(std::string_view text, size_t i)
         v = '`';
         ++end;
     } else if (c == '@' && v == 'j') {
-        // An '@j' letter takes no sign; with a closing 247 it is '@l' unless a sign that joins 247 or a dot
-        // follows. A prefix sign after it begins the next letter ("ஔவை").
+        // An '@j' letter takes no sign; with a closing 247 it is '@l' unless any sign, the character '@' or
+        // a dot follows. Either reading writes the same bytes.
         const int after = t.Byte(end + 1);
-        if (t.Byte(end) == kGlyphPa && !IsJoiningSign(after) && after != '@' && after != kDot) {
+        if (t.Byte(end) == kGlyphPa && !IsSign(after) && after != '@' && after != kDot) {
             v = 'l';
             ++end;
         }

@@ -34,7 +34,7 @@ TEST(FontTextToCodes, MergeRules)
         {"o then Pc", Bytes({229, 247, 164}), "@jPc"},
         {"o then Pb", Bytes({229, 247, 163}), "@jPb"},
         {"o then P dead", Bytes({229, 247, 162}), "@jP`"},
-        {"au before a prefix sign", Bytes({229, 247, 171, 245}), "@lNh"},
+        {"o and Pa before a prefix sign", Bytes({229, 247, 171, 245}), "@jPaNh"},
         {"b sign before c sign is L", Bytes({232, 163, 164}), "AaLc"},
         {"b sign before dot is L", Bytes({163, 162}), "L`"},
         {"lone b sign", Bytes({163}), "\1b"},
