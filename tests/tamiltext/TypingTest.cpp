@@ -71,6 +71,12 @@ TEST(Tamil99Typing, Composition)
         {"prefix sign kept by a doubling", kTamFace, "h^gh", Bytes({130, 170, 232})},
         {"lone dot keeps a glyph without code", kTamFace, "Af", Bytes({150})},
         {"lone dot keeps a sign pair", kTamFace, "^q^sf", Bytes({163, 164})},
+        {"lone dot keeps a prefix sign before a vowel", kTamFace, "^gaf", Bytes({170, 220})},
+        {"lone dot keeps a sign after a precomposed letter", kTamFace, "hd^sf", Bytes({176, 164})},
+        // Where nothing is lost the letter before a lone dot takes its TAM form.
+        {"lone dot makes a sign typed apart one glyph", kTamFace, "h^sf", Bytes({65})},
+        {"lone dot makes a u sign typed apart one glyph", kTamFace, "h^df", Bytes({176})},
+        {"lone dot only goes in TAB", kTabFace, "h^sf", Bytes({232, 164})},
     });
 }
 
