@@ -63,6 +63,8 @@ TEST(Tamil99Typing, Composition)
         {"dead key then passed-through", kTamFace, "^.", Bytes({165})},
         {"dead key then a key without dead value", kTamFace, "h^h", Bytes({232, 232})},
         {"blank cancels the dead key", kTamFace, "^ q", Bytes({32, 221})},
+        // The key after a moved caret drops the dead key, which then no longer waits where it was typed.
+        {"dead key dropped after a caret move", kTamFace, std::string("h^") + kLeft + "qq", Bytes({221, 221, 232})},
         {"a lone dot after a vowel goes", kTamFace, "af", Bytes({220})},
         {"a lone dot goes in TAB", kTabFace, "af", Bytes({220})},
         // Sequences that used to destroy a finished letter.
