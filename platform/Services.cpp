@@ -1,12 +1,17 @@
 // Real and recording implementations of the clock, message box, sound and font registry.
 #include "platform/Services.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -101,22 +106,48 @@ std::string DirectoryFontRegistry::SystemDirectory()
 
 bool DirectoryFontRegistry::CopyFile(const std::string& from, const std::string& to)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec))
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
         return false;
-    // Copy beside the target and rename over it: a program that has the old file mapped (the font
-    // library maps font files) keeps its pages instead of faulting on a truncated file.
-    const std::string temporary = to + ".part";
-    if (!fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(temporary, ec);
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
         return false;
     }
-    fs::rename(temporary, to, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    // Copy to a temporary beside the target and rename over it: a program that has the old file mapped
+    // (the font library maps font files) keeps its pages instead of faulting on a truncated file. The
+    // temporary is made exclusively under a unique name, so nothing planted there is written through.
+    std::string temporary = to + ".part-XXXXXX";
+    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (out < 0) {
+        ::close(in);
         return false;
     }
-    return true;
+    bool ok = ::fchmod(out, info.st_mode & 0777) == 0;
+    char buffer[1 << 16];
+    while (ok) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            ok = put > 0;
+            done += put > 0 ? put : 0;
+        }
+    }
+    ::close(in);
+    ok = ok && ::fsync(out) == 0;
+    ok = ::close(out) == 0 && ok;
+    if (ok && ::rename(temporary.c_str(), to.c_str()) == 0)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 int DirectoryFontRegistry::AddFontResource(const std::string& path)
@@ -200,6 +231,40 @@ std::string RecordingFontRegistry::FontFileOf(const std::string& face) const
 {
     auto it = faces.find(face);
     return it == faces.end() ? std::string() : it->second;
+}
+
+std::string FaceTextConverter::ToUnicode(std::string_view fontText, std::string_view) const
+{
+    std::string out;
+    for (unsigned char b : fontText) {
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> FaceTextConverter::FromUnicode(std::string_view utf8, std::string_view) const
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+        unsigned cp = n == 1 ? b : b & (0x3F >> (n - 1));
+        bool valid = i + n <= utf8.size() && (n == 1 ? b < 0x80 : true);
+        for (std::size_t k = 1; valid && k < n; ++k) {
+            const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        i += valid ? n : 1;
+        if (valid && cp <= 0xFF)
+            out.emplace_back(1, static_cast<char>(cp));
+    }
+    return out;
 }
 
 } // namespace platform
