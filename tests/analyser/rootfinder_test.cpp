@@ -144,13 +144,23 @@ TEST_F(WithTable, IsFormOfRootLeavesTheListAlone) {
     g_bSuggestMode = 1;
 }
 
+// Listed verb roots of 90 and 91 characters.
+const std::string kStem90 = [] {
+    std::string s;
+    for (int i = 0; i < 11; ++i) s += "KaLaJaNa";
+    return s + "Ka";
+}();
+const std::string kStem91 = kStem90 + "b";
+
 TEST_F(WithTable, DictionaryForms) {
     Use({{"AaJa", 1, 1},      {"AaJb", 1, 44},    {"IkK`", 1, 77},     {"Ik", 1, 1},       {"CjM`MaM`", 0, 0},
          {"NaLe", 1, 14},     {"Ga", 1, 16},      {"Nd", 1, 31},       {"IaKa", 1, 55},    {"Ia", 1, 3},
          {"IaKe", 1, 55},     {"JaF`Ee", 1, 66},  {"JaP`", 1, 2},      {"AaGcKa", 1, 77},  {"AaG`", 1, 5},
          {"JaG`GaM`", 0, 3},  {"Ja", 1, 1},       {"KaKaM`", 0, 1},    {"KbKa", 1, 88},    {"Ld", 1, 50},
          {"JaA`Aa", 1, 55},   {"JaA`Ae", 1, 4},   {"Jc", 1, 66},       {"JaM`Qe", 1, 66},  {"JaM`", 1, 7},
-         {"JaQ`QaM`", 0, 0},  {"JaQ`Qe", 1, 8},   {"KaR`Ga", 1, 77},   {"KaR`", 1, 9}});
+         {"JaQ`QaM`", 0, 0},  {"JaQ`Qe", 1, 8},   {"KaR`Ga", 1, 77},   {"KaR`", 1, 9},      {"AaQ`Aa", 1, 55},
+         {"AaM`", 1, 10},     {"AaQ`M`", 1, 10},  {kStem90, 1, 1},     {kStem91, 1, 1}});
+    ASSERT_EQ(kStem90.size(), 90u);
     struct Row {
         const char* stem;
         const char* form;  // "" when refused
@@ -166,6 +176,7 @@ TEST_F(WithTable, DictionaryForms) {
         {"IaKa", "Ia"},             // category 55: "Ka" cut
         {"IaKe", ""},               // category 55 must end in vowel 'a'
         {"JaA`Aa", "JaA`Ae"},       // category 55: "A`Aa" first tries 'e'
+        {"AaQ`Aa", "AaM`"},         // category 55: "Q`Aa" from a root in "M`"
         {"JaF`Ee", "JaP`"},         // category 66: "F`Ee" to "P`"
         {"Jc", ""},                 // category 66 ending 'c': "Je", "J`" are no entries
         {"JaM`Qe", ""},             // category 66: other "Qe"
@@ -177,6 +188,8 @@ TEST_F(WithTable, DictionaryForms) {
         {"KbKa", ""},               // category 88 has none
         {"Ld", ""},                 // category 50 is no kind-1 word here
         {"Zz", ""},                 // not in the table
+        {kStem90.c_str(), kStem90.c_str()},  // the longest stem that is looked at
+        {kStem91.c_str(), ""},               // one more character: refused, although it is listed
     };
     for (const Row& r : rows) {
         std::string out = "junk";
@@ -184,8 +197,6 @@ TEST_F(WithTable, DictionaryForms) {
         EXPECT_EQ(out, r.form) << r.stem;
         EXPECT_EQ(made, *r.form ? 1 : 0) << r.stem;
     }
-    std::string out;
-    EXPECT_EQ(MakeDictionaryForm(std::string(91, 'a'), out), 0);
 }
 
 }  // namespace
