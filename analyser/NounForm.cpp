@@ -144,7 +144,9 @@ int AnalyseNounEnding(std::string& w, int nQuiet) {
                 return kFaulty;
             }
             if (g_bCheckShortRoot && IsShortConsonantRoot(w)) {
-                RecordCorrection(w + w.substr(w.size() - 2), kCorrectionAddDoubled);
+                // The doubled copy as a consonant class alone: the suggestion list gives it the
+                // vowel that follows in the checked word.
+                RecordCorrection(w + w[w.size() - 2], kCorrectionAddDoubled);
                 return kFaulty;
             }
             return Accept(w);
@@ -154,7 +156,7 @@ int AnalyseNounEnding(std::string& w, int nQuiet) {
             if (w == "GaNaQe" || w == "@bQe") return kAccepted;
             if (At(w, n - 3) == 'f' && OneOf(At(w, n - 4), "RH")) return kAccepted;
             if (EndsWithEeOrQe(w)) {
-                RecordCorrection(w.substr(0, w.size() - 1) + "`" + w[w.size() - 2] + "`", kCorrectionAddDoubled);
+                RecordCorrection(w.substr(0, w.size() - 1) + "`" + w[w.size() - 2], kCorrectionAddDoubled);
                 return kFaulty;
             }
             return Accept(w);
@@ -309,7 +311,7 @@ int AnalyseNounEnding(std::string& w, int nQuiet) {
                         if (g_bInvertShortRoot) {
                             if (!IsShortConsonantRoot(e)) continue;
                         } else if (IsShortConsonantRoot(e)) {
-                            RecordCorrection(t + (d ? std::string(1, e[0]) + "`" : std::string()) + e + e.substr(e.size() - 2),
+                            RecordCorrection(t + (d ? std::string(1, e[0]) + "`" : std::string()) + e + e[e.size() - 2],
                                              kCorrectionAddDoubled);
                             continue;
                         }
