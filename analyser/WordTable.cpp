@@ -5,8 +5,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -109,21 +107,8 @@ bool IsDroppedWord(const std::string& word) {
     return word.size() > 4 && word.compare(0, 4, "BfBf") == 0;
 }
 
-// The bytes of a file as a text-mode stream gives them: CR before LF dropped, 0x1A ends the file.
-bool ReadTextFile(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    text.clear();
-    text.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-        char c = raw[i];
-        if (c == 0x1A) break;
-        if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-        text += c;
-    }
-    return true;
-}
+// The bytes of a file as a text-mode stream gives them; false when it cannot be opened or read.
+bool ReadTextFile(const std::filesystem::path& file, std::string& text) { return ReadTextModeFile(file.string(), text); }
 
 // Comma-terminated tokens; empty tokens are skipped and text after the last comma is ignored.
 std::vector<std::string> SplitTokens(const std::string& text) {
@@ -414,7 +399,8 @@ bool CWordTable::LoadGlossTable(const std::filesystem::path& glossFile, const st
     // The temporaries are left empty whatever happened.
     for (const char* name : {kDecodedGlossFile, kExpandedGlossFile}) {
         std::error_code ec;
-        if (std::filesystem::exists(folder / name, ec)) ReplaceFileContent((folder / name).string(), "");
+        // Emptying the temporaries is tidying only; the table is loaded either way.
+        if (std::filesystem::exists(folder / name, ec)) (void)ReplaceFileContent((folder / name).string(), "");
     }
     return loaded;
 }

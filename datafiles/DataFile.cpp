@@ -1,11 +1,13 @@
 // Data-file reading: text-mode rules, the descramble table and start-folder paths.
 #include "datafiles/DataFile.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
-#include <memory>
+#include <new>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,10 +48,6 @@ const Tables& GetTables()
     return tables;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 } // namespace
 
 const std::array<unsigned char, 256>& DescrambleTable() { return GetTables().descramble; }
@@ -85,32 +83,111 @@ std::string ApplyTextModeRules(std::string_view raw)
     return out;
 }
 
+namespace {
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
+// A regular file opened for reading, or -1. The open does not wait on a pipe (O_NONBLOCK, cleared
+// again before reading); anything but a regular file is refused.
+int OpenRegularFile(const std::string& path, off_t& size)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    size = info.st_size;
+    return fd;
+}
+
+// One read(), retried when a signal interrupts it; -1 on an error.
+ssize_t ReadSome(int fd, char* buffer, std::size_t n)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, n);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+} // namespace
+
 bool ReadTextModeFile(const std::string& path, std::string& out)
 {
     out.clear();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    try {
+        off_t size = 0;
+        const int fd = OpenRegularFile(path, size);
+        if (fd < 0)
+            return false;
+        const FdCloser closer{fd};
+        // Read the size fstat gave in one go, then on in blocks in case the file grew.
+        std::size_t length = 0;
+        std::size_t want = static_cast<std::size_t>(size > 0 ? size : 0) + 1;
+        for (;;) {
+            out.resize(length + want);
+            const ssize_t got = ReadSome(fd, out.data() + length, want);
+            if (got < 0) {
+                out.clear();
+                return false;
+            }
+            if (got == 0)
+                break;
+            length += static_cast<std::size_t>(got);
+            want = static_cast<std::size_t>(got) < want ? want - static_cast<std::size_t>(got) : 1 << 16;
+        }
+        out.resize(length);
+        ApplyTextModeRulesInPlace(out);
+        return true;
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        out.shrink_to_fit();
         return false;
-    // Only a regular file's size is a size: the end offset of a folder or a device can be anything.
-    std::size_t expected = 0;
-    struct stat info {};
-    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        expected = static_cast<std::size_t>(info.st_size);
-    // Read the expected size in one go, then on in blocks in case the file grew; a short read ends the
-    // file, whether at its end or on an error.
-    std::size_t length = 0;
-    std::size_t want = expected + 1;
-    for (;;) {
-        out.resize(length + want);
-        const std::size_t got = std::fread(out.data() + length, 1, want, file.get());
-        length += got;
-        if (got < want)
-            break;
-        want = 1 << 16;
     }
-    out.resize(length);
-    ApplyTextModeRulesInPlace(out);
-    return true;
+}
+
+bool ReadTextModeFileWhile(const std::string& path, const std::function<bool(std::string_view)>& take)
+{
+    try {
+        off_t size = 0;
+        const int fd = OpenRegularFile(path, size);
+        if (fd < 0)
+            return false;
+        const FdCloser closer{fd};
+        constexpr std::size_t kPiece = 1 << 16;
+        std::string piece;
+        bool heldCr = false; // a CR at the end of a piece waits to see whether an LF follows
+        for (;;) {
+            piece.resize(kPiece + 1);
+            std::size_t at = 0;
+            if (heldCr)
+                piece[at++] = '\r';
+            const ssize_t got = ReadSome(fd, piece.data() + at, kPiece);
+            if (got < 0)
+                return false;
+            piece.resize(at + static_cast<std::size_t>(got));
+            const bool ended = got == 0 || piece.find('\x1A') != std::string::npos;
+            ApplyTextModeRulesInPlace(piece);
+            heldCr = !ended && !piece.empty() && piece.back() == '\r';
+            if (heldCr)
+                piece.pop_back();
+            if (!piece.empty() && !take(piece))
+                return true;
+            if (ended)
+                return true;
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 void DescrambleInPlace(std::string& bytes)

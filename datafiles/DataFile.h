@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,19 @@ const std::array<unsigned char, 256>& ScrambleTable();
 // and a byte 0x1A ends the text.
 std::string ApplyTextModeRules(std::string_view raw);
 
-// Reads a file as the C library's text-mode stream would deliver it. False when it cannot be opened.
-// A read error ends the read with what came before it.
+// The one way every data file is read. Only a regular file is read: a folder, a pipe or a device in
+// the place of a data file counts as unreadable (a pipe would block, a device may never end). Nothing
+// here throws; a file that cannot be opened or read is one outcome for the callers, who report it as
+// they report a missing file.
+
+// Reads a file as the C library's text-mode stream would deliver it. False, with out empty, when it
+// cannot be opened or a read fails on the way.
 bool ReadTextModeFile(const std::string& path, std::string& out);
+
+// Reads a file piece by piece (text-mode rules applied across the pieces) and hands each piece to take
+// until take returns false or the text ends, so a reader that needs only the start of a file reads no
+// more. False when the file cannot be opened or a read fails before take has stopped.
+bool ReadTextModeFileWhile(const std::string& path, const std::function<bool(std::string_view)>& take);
 
 // Reads a scrambled data file: text-mode rules on the raw bytes, then every byte descrambled.
 bool ReadScrambledFile(const std::string& path, std::string& out);

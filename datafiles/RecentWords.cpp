@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "datafiles/DataFile.h"
 #include "datafiles/SafeWrite.h"
 #include "datafiles/TextCompare.h"
 
@@ -50,10 +49,10 @@ std::string FormatRecentWords(const std::vector<std::string>& list, bool english
 
 bool ReadRecentFile(const std::string& path, std::vector<std::string>& words)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!ReadTextModeFile(path, bytes))
         return false;
-    words = ParseRecentWords({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    words = ParseRecentWords(bytes);
     return true;
 }
 

@@ -19,9 +19,9 @@ std::vector<std::string> ParseRecentWords(const std::string& bytes);
 // empty (" Dictionary" for English, the TAM font word DC 8B F1 A3 for Tamil). No line end.
 std::string FormatRecentWords(const std::vector<std::string>& list, bool english);
 
-// Reads an existing file whole; false when it cannot be opened.
+// Reads an existing file whole; false when it cannot be opened or read.
 bool ReadRecentFile(const std::string& path, std::vector<std::string>& words);
 
 // Replaces the whole content of an existing file (through a temporary file and a rename); false,
 // with nothing written, when the file does not exist or cannot be replaced.
-bool WriteRecentFile(const std::string& path, const std::vector<std::string>& list, bool english);
+[[nodiscard]] bool WriteRecentFile(const std::string& path, const std::vector<std::string>& list, bool english);

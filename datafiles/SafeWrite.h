@@ -1,10 +1,21 @@
-// Replacing a file's whole content in one step, so a failed write never leaves it half written.
+// Replacing a file's whole content so that a failed or interrupted save never leaves it half written.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// Writes the bytes to a temporary file of a unique name beside the target (created exclusively, so an
-// existing file is never reused or overwritten), then renames it over the target. False, with the
-// target untouched and the temporary removed, when any step fails.
-bool ReplaceFileContent(const std::string& path, std::string_view bytes);
+// Replaces the content of the file at path (created when it does not exist).
+// - A symbolic link is written through: its target gets the content, the link stays.
+// - An existing file must be a regular file that can be opened for writing; otherwise nothing is
+//   written and the result is false.
+// - The bytes go to a temporary of a unique name beside the file (created exclusively, so nothing that
+//   stands there is reused), which is flushed to disk and renamed over the file; the folder is flushed
+//   after the rename. The file keeps its permission bits (and owner, where allowed).
+// - Where no temporary can be made beside an existing file (a read-only folder), the file is rewritten
+//   in place: room is reserved first, then the bytes are written, the rest cut off and flushed.
+// - Every failure removes the temporary; temporaries left by an earlier process that was killed during
+//   a save of the same file are removed.
+[[nodiscard]] bool ReplaceFileContent(const std::string& path, std::string_view bytes);
+
+// The name part that marks this program's temporaries: "<file name><marker><process id>-<unique>".
+inline constexpr std::string_view kSaveTemporaryMarker = ".tdsave-";

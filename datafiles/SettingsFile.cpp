@@ -3,54 +3,117 @@
 
 #include <cctype>
 #include <climits>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 
+#include "datafiles/DataFile.h"
 #include "datafiles/SafeWrite.h"
 
 namespace {
 
-// One "%d" conversion: blanks, an optional sign, at least one digit. No value on anything else,
-// and none for a number outside the int range (where the C library gives no defined result).
-bool ReadOneInt(const std::string& text, size_t& at, int& value)
-{
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
-        ++at;
-    size_t p = at;
-    bool negative = false;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
-        negative = text[p++] == '-';
-    if (p >= text.size() || !std::isdigit(static_cast<unsigned char>(text[p])))
-        return false;
-    long long magnitude = 0;
-    bool tooBig = false;
-    for (; p < text.size() && std::isdigit(static_cast<unsigned char>(text[p])); ++p) {
-        if (!tooBig)
-            magnitude = magnitude * 10 + (text[p] - '0');
-        if (magnitude > static_cast<long long>(INT_MAX) + 1)
-            tooBig = true;
+// The eight "%d" conversions fed one byte at a time: blanks, an optional sign, at least one digit. The
+// scan ends at the eighth value or at the first thing that is not an integer or does not fit an int
+// (where the C library gives no defined result), so a reader can stop reading there.
+class SettingsScanner {
+public:
+    // False once the scan has ended; the byte was not needed then.
+    bool Feed(unsigned char c)
+    {
+        if (m_ended)
+            return false;
+        if (m_state == State::kDigits) {
+            if (std::isdigit(c)) {
+                AddDigit(c);
+                return true;
+            }
+            EndNumber();
+            if (m_ended)
+                return false;
+        }
+        if (m_state == State::kSign) {
+            if (!std::isdigit(c))
+                return End();
+            m_state = State::kDigits;
+            AddDigit(c);
+            return true;
+        }
+        if (std::isspace(c))
+            return true;
+        if (c == '+' || c == '-') {
+            m_negative = c == '-';
+            m_state = State::kSign;
+            return true;
+        }
+        if (!std::isdigit(c))
+            return End();
+        m_negative = false;
+        m_state = State::kDigits;
+        AddDigit(c);
+        return true;
     }
-    const long long signedValue = negative ? -magnitude : magnitude;
-    if (tooBig || signedValue > INT_MAX || signedValue < INT_MIN)
+
+    // The text has ended: a number still being read is complete.
+    void Finish()
+    {
+        if (!m_ended && m_state == State::kDigits)
+            EndNumber();
+        m_ended = true;
+    }
+
+    int Count() const { return m_count; }
+    int Value(int i) const { return m_values[i]; }
+
+private:
+    enum class State { kBlanks, kSign, kDigits };
+
+    bool End()
+    {
+        m_ended = true;
         return false;
-    value = static_cast<int>(signedValue);
-    at = p;
-    return true;
+    }
+    void AddDigit(unsigned char c)
+    {
+        if (m_magnitude <= static_cast<long long>(INT_MAX) + 1)
+            m_magnitude = m_magnitude * 10 + (c - '0');
+    }
+    void EndNumber()
+    {
+        const long long value = m_negative ? -m_magnitude : m_magnitude;
+        m_magnitude = 0;
+        m_state = State::kBlanks;
+        if (value > INT_MAX || value < INT_MIN) {
+            End();
+            return;
+        }
+        m_values[m_count++] = static_cast<int>(value);
+        if (m_count == CSettings::kStoredValues)
+            End();
+    }
+
+    State m_state = State::kBlanks;
+    bool m_negative = false;
+    long long m_magnitude = 0;
+    bool m_ended = false;
+    int m_count = 0;
+    int m_values[CSettings::kStoredValues] = {};
+};
+
+int TakeValues(const SettingsScanner& scanner, CSettings& settings)
+{
+    for (int i = 0; i < scanner.Count(); ++i)
+        *settings.StoredValue(i) = scanner.Value(i);
+    return scanner.Count();
 }
 
 } // namespace
 
 int ParseSettingsValues(const std::string& text, CSettings& settings)
 {
-    size_t at = 0;
-    int count = 0;
-    for (; count < CSettings::kStoredValues; ++count) {
-        int value = 0;
-        if (!ReadOneInt(text, at, value))
+    SettingsScanner scanner;
+    for (const char c : text)
+        if (!scanner.Feed(static_cast<unsigned char>(c)))
             break;
-        *settings.StoredValue(count) = value;
-    }
-    return count;
+    scanner.Finish();
+    return TakeValues(scanner, settings);
 }
 
 std::string FormatSettingsValues(CSettings& settings)
@@ -66,11 +129,18 @@ std::string FormatSettingsValues(CSettings& settings)
 
 bool ReadSettingsFile(const std::string& path, CSettings& settings)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    SettingsScanner scanner;
+    const bool read = ReadTextModeFileWhile(path, [&](std::string_view piece) {
+        for (const char c : piece)
+            if (!scanner.Feed(static_cast<unsigned char>(c)))
+                return false;
+        return true;
+    });
+    // A file that fails part way is unreadable as a whole: no value of it is taken.
+    if (!read)
         return false;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ParseSettingsValues(text, settings);
+    scanner.Finish();
+    TakeValues(scanner, settings);
     return true;
 }
 

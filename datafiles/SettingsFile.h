@@ -16,9 +16,10 @@ int ParseSettingsValues(const std::string& text, CSettings& settings);
 // The file's bytes for the eight stored values (no line end).
 std::string FormatSettingsValues(CSettings& settings);
 
-// False when the file cannot be opened; otherwise the readable values are taken.
+// False, with every value kept, when the file cannot be opened or read; otherwise the readable values
+// are taken. The file is read only as far as the eighth value.
 bool ReadSettingsFile(const std::string& path, CSettings& settings);
 
-// Writes to a temporary file beside path and renames it over path, so a failed write never leaves a
-// truncated settings file. False (and path untouched) when anything fails.
-bool WriteSettingsFile(const std::string& path, CSettings& settings);
+// Replaces the file's content safely (see ReplaceFileContent). False, with the file untouched, when it
+// cannot be written.
+[[nodiscard]] bool WriteSettingsFile(const std::string& path, CSettings& settings);

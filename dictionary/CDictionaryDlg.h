@@ -128,7 +128,8 @@ public:
 
     // Settings and fonts.
     void LoadSettings();
-    void SaveSettings();
+    // False when "File90.txt" could not be written (nothing was written then).
+    [[nodiscard]] bool SaveSettings();
     void InstallFonts();
 
     // Text store, headword index and the browser's page data.

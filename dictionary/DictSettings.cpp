@@ -17,7 +17,7 @@ void CDictionaryDlg::LoadSettings()
         ShowMessage("File not Found");
 }
 
-void CDictionaryDlg::SaveSettings() { WriteSettingsFile(kSettingsFileName, g_settings); }
+bool CDictionaryDlg::SaveSettings() { return WriteSettingsFile(kSettingsFileName, g_settings); }
 
 namespace {
 

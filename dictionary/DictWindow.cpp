@@ -198,7 +198,8 @@ void CDictionaryDlg::OnOptions()
         return;
     COptionsDlg options;
     options.DoModal();
-    SaveSettings();
+    // An unwritable settings file keeps its old values; the options stay in force for this run.
+    (void)SaveSettings();
     ShowMatchCount(0);
     ApplyInterfaceLanguage(true);
     Invalidate(true);
@@ -232,7 +233,8 @@ void CDictionaryDlg::OnExit()
     PlaySound(nullptr, kSndAsync);
     if (!SaveRecentLists())
         return;
-    SaveSettings();
+    // An unwritable settings file gets no message and does not keep the reader from leaving.
+    (void)SaveSettings();
     g_bMinimizeRequest = 0;
     EndDialog(0);
     CQuitDlg farewell;

@@ -1,12 +1,17 @@
 // Real and recording implementations of the clock, message box, sound and font registry.
 #include "platform/Services.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -101,22 +106,48 @@ std::string DirectoryFontRegistry::SystemDirectory()
 
 bool DirectoryFontRegistry::CopyFile(const std::string& from, const std::string& to)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec))
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
         return false;
-    // Copy beside the target and rename over it: a program that has the old file mapped (the font
-    // library maps font files) keeps its pages instead of faulting on a truncated file.
-    const std::string temporary = to + ".part";
-    if (!fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(temporary, ec);
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
         return false;
     }
-    fs::rename(temporary, to, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    // Copy to a temporary beside the target and rename over it: a program that has the old file mapped
+    // (the font library maps font files) keeps its pages instead of faulting on a truncated file. The
+    // temporary is made exclusively under a unique name, so nothing planted there is written through.
+    std::string temporary = to + ".part-XXXXXX";
+    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (out < 0) {
+        ::close(in);
         return false;
     }
-    return true;
+    bool ok = ::fchmod(out, info.st_mode & 0777) == 0;
+    char buffer[1 << 16];
+    while (ok) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            ok = put > 0;
+            done += put > 0 ? put : 0;
+        }
+    }
+    ::close(in);
+    ok = ok && ::fsync(out) == 0;
+    ok = ::close(out) == 0 && ok;
+    if (ok && ::rename(temporary.c_str(), to.c_str()) == 0)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 int DirectoryFontRegistry::AddFontResource(const std::string& path)

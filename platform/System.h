@@ -99,7 +99,7 @@ public:
     void InvalidateTopLevel(Window& window);
     void TopLevelStateChanged(Window& window);
 
-    // Paint lock (nestable); invalidations wait until the last unlock.
+    // Paint lock (nestable): invalidations of the locked window wait until the last unlock.
     bool LockWindowUpdate(Window& window);
     void UnlockWindowUpdate();
     int PaintLockDepth() const { return m_paintLock; }
@@ -115,6 +115,7 @@ public:
 private:
     System();
     Window* Route(const Message& msg, Message& routed);
+    Window* KeyTarget(const Message& msg) const;
     bool PreTranslate(const Message& msg);
 
     struct Timer {
@@ -135,7 +136,6 @@ private:
     Size m_screen{1024, 768};
     int m_paintLock = 0;
     WindowHandle m_lockedWindow = 0;
-    bool m_invalidatedWhileLocked = false;
     int m_waitCursor = 0;
     int m_cursorResource = 0;
     bool m_starved = false;

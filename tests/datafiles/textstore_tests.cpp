@@ -197,21 +197,33 @@ TEST(LoadDictionaryText, MissingFileReportsAndStops)
 
 // A file that opens but cannot be read (here a folder under the file's name) gives a read error, not an
 // end of file: the read ends there and the load goes on with the next file.
-TEST(LoadDictionaryText, ReadErrorEndsTheRead)
+// A file that stands there but cannot be read (a folder, a read error) is reported as a missing one and
+// ends the load there: the files after it would otherwise sit at the wrong positions of the text store.
+TEST(LoadDictionaryText, AnUnreadableFileIsReportedAsMissing)
 {
-    TextFolder folder;
-    folder.Write(25, "x");
-    folder.Remove(26);
-    fs::create_directory(folder.File(26));
-    folder.Write(27, "z");
-    std::string bytes = "left over";
-    EXPECT_TRUE(ReadTextModeFile(folder.File(26), bytes));
-    EXPECT_EQ(bytes, "");
-    std::vector<std::string> messages;
-    int files = 0;
-    EXPECT_EQ(folder.Load(&messages, &files), "xz");
-    EXPECT_EQ(files, kDictionaryFileCount);
-    EXPECT_TRUE(messages.empty());
+    struct Row {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Row rows[] = {
+        {"folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"read error", [](const std::string& p) { fs::create_symlink("/proc/self/mem", p); }},
+    };
+    for (const Row& row : rows) {
+        TextFolder folder;
+        folder.Write(25, "x");
+        folder.Remove(26);
+        row.make(folder.File(26));
+        folder.Write(27, "z");
+        std::string bytes = "left over";
+        EXPECT_FALSE(ReadTextModeFile(folder.File(26), bytes)) << row.name;
+        EXPECT_EQ(bytes, "") << row.name;
+        std::vector<std::string> messages;
+        int files = 0;
+        EXPECT_EQ(folder.Load(&messages, &files), "x") << row.name;
+        EXPECT_EQ(files, 1) << row.name;
+        EXPECT_EQ(messages, std::vector<std::string>{"File not Found"}) << row.name;
+    }
 }
 
 TEST(LoadDictionaryText, NoFolderMeansCurrentFolder)

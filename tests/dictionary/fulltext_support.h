@@ -57,8 +57,10 @@ public:
     }
     std::string GetEntryText(int position) override {
         const std::string_view text = store.GetText();
-        const std::size_t next = text.find('#', position + 1);
-        return std::string(text.substr(position, next == std::string::npos ? std::string::npos : next - position));
+        // No entry before the first "#" (position -1) or past the end: the window shows nothing then.
+        if (position < 0 || static_cast<std::size_t>(position) >= text.size()) return {};
+        const std::size_t next = text.find('#', static_cast<std::size_t>(position) + 1);
+        return std::string(text.substr(static_cast<std::size_t>(position), next == std::string::npos ? std::string::npos : next - static_cast<std::size_t>(position)));
     }
     int FirstFoundEntry() override { return found.empty() ? -1 : found.front(); }
     void ShowEntry(const std::string& entryText) override { shownEntries.push_back(entryText); }
