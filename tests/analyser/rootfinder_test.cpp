@@ -132,6 +132,28 @@ TEST_F(WithTable, SameWordSameRootsAndPublicEntry) {
     EXPECT_EQ(g_bEndingRecorded, 0);
 }
 
+// Roots that an acceptor wrote only into the result root, or into the ending stem of a clitic host,
+// are collected when nothing else in the pass collected a root.
+TEST_F(WithTable, RootsWrittenByAcceptorsAreCollected) {
+    Use({{"@aGe", 2, 1}, {"@cB`Ah", 2, 1}, {"@aNaL`", 0, 1}, {"JaLaJ`", 0, 0}});
+    struct Row {
+        const char* word;
+        std::vector<std::string> roots;
+    };
+    const std::vector<Row> rows = {
+        {"@aGeGbR`", {"@aGe"}},          // a clitic host before "GbR`": the ending stem
+        {"@cB`AhGbR`", {"@cB`Ah"}},
+        {"@aNaRi", {"@aNaR`"}},          // a whole vowel-initial ending left by "@i": the result root
+        {"@aNaPeA`Ae", {"@aNaP`"}},
+        {"@aNaLi", {"@aNaL`"}},          // listed too: collected once
+        {"JaLaG`Gi", {"JaLaJ`"}},        // a pass that collected its root adds no written one
+        {"IkMbAcKaGe", {}},              // accepted as a whole word, with no root written
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(FindRootCandidates(r.word), r.roots) << r.word;
+    }
+}
+
 TEST_F(WithTable, IsFormOfRootLeavesTheListAlone) {
     Use({{"JaLaJ`", 0, 0}});
     EmptyList();
@@ -141,6 +163,43 @@ TEST_F(WithTable, IsFormOfRootLeavesTheListAlone) {
     EXPECT_EQ(g_WordAnalyser.IsFormOfRoot("JaLa", word, 0), 0);
     EXPECT_EQ(g_WordAnalyser.IsFormOfRoot("JaLaJ`", word, 1), 0);
     EXPECT_EQ(List(), (std::vector<std::string>{"Kb"}));
+    g_bSuggestMode = 1;
+}
+
+TEST_F(WithTable, IsFormOfRootRunsItsOwnSteps) {
+    Use({{"JaLaJ`", 0, 0}, {"KaLaM`", 4, 0}, {"NaLaM`", 11, 0}});
+    g_SpareWordTable.Clear();
+    g_SpareWordTable.AppendEntry("GaLaM`", 0, 0);
+    struct Row {
+        const char* root;
+        const char* word;
+        int found;
+    };
+    const std::vector<Row> rows = {
+        {"JaLaJ`", "JaLaJ`", 1},    // a noun in a final consonant
+        {"KaLaM`", "KaLaM`", 1},    // a word of a kind no analyser accepts, by the kind test
+        {"NaLaM`", "NaLaM`", 0},    // but not one listed only as kind 11
+        {"GaLaM`", "GaLaM`", 1},    // a word of the spare table
+        {"JaLaJ`", "JaLaAbLc", 0},  // the noun-form analyser appends no "J`" to a stem
+        {"JaLaJ`", "JaLa", 1},      // the re-appended endings pass does
+    };
+    for (const Row& r : rows) {
+        std::string word = r.word;
+        EXPECT_EQ(g_WordAnalyser.IsFormOfRoot(r.root, word, 0), r.found) << r.word;
+        EXPECT_EQ(word, r.word);
+        EXPECT_EQ(g_pWordTable, &g_MainWordTable);
+    }
+    // FindRoots finds the root that the stem + "J`" gives.
+    EXPECT_EQ(FindRootCandidates("JaLaAbLc"), (std::vector<std::string>{"JaLaJ`"}));
+    EXPECT_TRUE(FindRootCandidates("KaLaM`").empty());
+
+    // Mode 1 compares with the non-empty rows of its list.
+    std::string word = "JaLa";
+    EXPECT_EQ(g_WordAnalyser.IsFormOfRoot("", word, 1), 0);
+    g_aRootsToCompare[3] = "JaLaJ`";
+    EXPECT_EQ(g_WordAnalyser.IsFormOfRoot("", word, 1), 1);
+    g_aRootsToCompare[3].clear();
+    g_SpareWordTable.Clear();
     g_bSuggestMode = 1;
 }
 
