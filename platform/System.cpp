@@ -34,6 +34,9 @@ void System::Reset()
     m_messageBoxes = nullptr;
     m_sound = nullptr;
     m_fonts = nullptr;
+    m_clipboard = nullptr;
+    m_converter = nullptr;
+    m_defaultClipboard = MemoryClipboard();
     m_backend = nullptr;
     m_defaultSound.Stop();
 }

@@ -56,6 +56,10 @@ public:
     void SetSound(SoundService* service) { m_sound = service; }
     FontRegistry& Fonts();
     void SetFonts(FontRegistry* service) { m_fonts = service; }
+    ClipboardService& Clipboard() { return m_clipboard ? *m_clipboard : m_defaultClipboard; }
+    void SetClipboard(ClipboardService* service) { m_clipboard = service; }
+    const FaceTextConverter& TextConverter() const { return m_converter ? *m_converter : m_defaultConverter; }
+    void SetTextConverter(const FaceTextConverter* converter) { m_converter = converter; }
     Backend* GetBackend() const { return m_backend; }
     void SetBackend(Backend* backend) { m_backend = backend; }
 
@@ -144,8 +148,12 @@ private:
     MessageBoxService* m_messageBoxes = nullptr;
     SoundService* m_sound = nullptr;
     FontRegistry* m_fonts = nullptr;
+    ClipboardService* m_clipboard = nullptr;
+    const FaceTextConverter* m_converter = nullptr;
     Backend* m_backend = nullptr;
     SteadyClock m_defaultClock;
+    MemoryClipboard m_defaultClipboard;
+    FaceTextConverter m_defaultConverter;
     StderrMessageBox m_defaultMessageBoxes;
     SilentSound m_defaultSound;
     std::unique_ptr<DirectoryFontRegistry> m_defaultFonts;
