@@ -17,9 +17,6 @@ using platform::RichEditModel;
 
 namespace {
 
-constexpr std::uint32_t kHeadColour = 0x3300CC;
-constexpr const char* kHeadFace = "TAM_VILARO_Marvidu";
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Appends decoded text at the end of a rich-edit text store.
@@ -79,7 +76,7 @@ bool PageAuthoring::HasHeadwordLook(int pos) const
     if (pos < 0 || pos >= m_view.GetTextLength())
         return false;
     const CharFormat cf = m_view.CharFormatAt(pos);
-    return cf.color == kHeadColour && cf.faceName == kHeadFace;
+    return cf.color == kHeadwordColour && cf.faceName == kTamFace;
 }
 
 void PageAuthoring::ExtractHeadword(int line, std::string& searchText, std::string& stored) const

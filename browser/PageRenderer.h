@@ -1,40 +1,27 @@
-// The page renderer: entry markup into the formatted rich text of the browser's page view, the
-// browser's own copy of the entry renderer with the browser's run formats.
+// The page renderer: entry markup into the formatted rich text of the browser's page view, by the one
+// markup renderer with the page view's variant; the page's replacement pairs and blank-line padding.
 #pragma once
 
 #include <string>
 
+#include "dictionary/EntryRenderer.h"
 #include "platform/RichEditModel.h"
 
 // Line count of the page view taken right after the last headword was inserted (kept between calls).
 extern int g_nLastHeadwordLines;
 
-class PageRenderer {
+// The page view's variant of the markup renderer: its differences from the meaning view's.
+extern const RenderVariant kPageVariant;
+
+// The browser's renderer: the markup renderer with the page view's variant.
+class PageRenderer : public MarkupRenderer {
 public:
-    explicit PageRenderer(platform::RichEditModel& view);
+    explicit PageRenderer(platform::RichEditModel& view) : MarkupRenderer(view, kPageVariant, m_strRun) {}
 
-    // Fills m_pfEntry with the page view's entry paragraph format.
-    void InitParaFormat();
     // Renders text at the view's insertion point; the caller empties the view first.
-    void RenderEntryText(const std::string& text);
-    // Inserts the label of a one-letter sense code with the label's own format record.
-    void InsertSenseLabel(char code);
-    // Replaces every case-sensitive occurrence of find in the view; "(A)" gets the symbol face in its middle.
-    void ReplaceInView(const std::string& find, const std::string& replacement);
-
-    platform::RichEditModel& View() { return m_view; }
+    void RenderEntryText(const std::string& text) { Render(text); }
 
     std::string m_strRun;
-    platform::CharFormat m_cfRun;
-    platform::CharFormat m_cfSymbol;
-    platform::ParaFormat m_pfEntry;
-
-private:
-    void InsertRun(const std::string& text);
-    void InsertTamilBracketRun(const std::string& run);
-    void InsertUnhandledRun(const std::string& run, bool tamil);
-
-    platform::RichEditModel& m_view;
 };
 
 // The replacement pairs the page view applies after rendering, in their order.

@@ -1,4 +1,5 @@
-// The entry renderer: markup walk, run formats, sense labels, tidy-up replacements and highlighting.
+// The markup renderer (one pass, a variant per view) and the entry renderer: run formats, sense labels,
+// tidy-up replacements and highlighting.
 #include "dictionary/EntryRenderer.h"
 
 #include <algorithm>
@@ -14,17 +15,36 @@ using platform::RichEditModel;
 
 namespace {
 
-// The characters that can open a run or stand as a code ('a' is never a marker).
-constexpr std::string_view kMarkerAlphabet =
-    "bcdefghijklmnopqrstuvwxyz~@ABCDEFGHIJKLMNOPQRSTUVWXYZ#$%^&*_{}[]/";
-// Where runs end: letters do not end "$", "]" and "^" runs.
-constexpr std::string_view kEndAfterBracket = "]";
-constexpr std::string_view kEndAfterPercent = "^";
-constexpr std::string_view kEndAfterText = "~@#$%^&*_{}[]/";
-constexpr std::string_view kEndAfterOther =
-    "bcdefghijklmnopqrstuvwxyz~@#$%^&*_{}[]/ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// Byte sets searched by the pass, as tables: a scan costs one look-up per byte, whatever the set.
+class ByteSet {
+public:
+    constexpr explicit ByteSet(std::string_view members) : m_in{}
+    {
+        for (char c : members)
+            m_in[static_cast<unsigned char>(c)] = true;
+    }
+    // The first position at or after from holding a member, or npos.
+    std::size_t FindIn(std::string_view text, std::size_t from = 0) const
+    {
+        for (std::size_t i = from; i < text.size(); ++i)
+            if (m_in[static_cast<unsigned char>(text[i])])
+                return i;
+        return std::string_view::npos;
+    }
 
-std::string_view EndSet(char marker) {
+private:
+    bool m_in[256];
+};
+
+// The characters that can open a run or stand as a sense code ('a' is never a marker).
+constexpr ByteSet kMarkerAlphabet("bcdefghijklmnopqrstuvwxyz~@ABCDEFGHIJKLMNOPQRSTUVWXYZ#$%^&*_{}[]/");
+// Where runs end: letters do not end "$", "]" and "^" runs.
+constexpr ByteSet kEndAfterBracket("]");
+constexpr ByteSet kEndAfterPercent("^");
+constexpr ByteSet kEndAfterText("~@#$%^&*_{}[]/");
+constexpr ByteSet kEndAfterOther("bcdefghijklmnopqrstuvwxyz~@#$%^&*_{}[]/ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+const ByteSet& EndSet(char marker) {
     switch (marker) {
         case '[': return kEndAfterBracket;
         case '%': return kEndAfterPercent;
@@ -37,35 +57,19 @@ std::string_view EndSet(char marker) {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The fields a run stores into the run format; an empty field keeps what an earlier run left.
-struct RunFormat {
-    std::uint32_t mask;
-    std::optional<std::uint32_t> effects;
-    std::optional<int> twips;
-    std::optional<int> offset;
-    std::optional<const char*> face;
-    std::optional<std::uint32_t> colour;
-};
-
 constexpr std::uint32_t kRed = 0xFF;
-constexpr std::uint32_t kBlack = 0;
-constexpr std::uint32_t kHeadColour = 0x3300CC;
+constexpr std::uint32_t kBlack = kBlackColour;
 constexpr std::uint32_t kNumberColour = 0x640064;
 
-// One row per kind of run, with the values each stores.
-constexpr RunFormat kHeadFormat{0xF0000001, 1, 200, 0, kTamFace, kHeadColour};
+// One row per kind of run whose values both views share.
+constexpr RunFormat kHeadFormat{0xF0000001, 1, 200, 0, kTamFace, kHeadwordColour};
 constexpr RunFormat kHomonymFormat{0xF0030012, 0x12, 150, 40, kArialFace, kNumberColour};
-constexpr RunFormat kPercentEnglishFormat{0xB0000012, 0x12, 200, 0, kArialFace, std::nullopt};
 constexpr RunFormat kPercentTamilFormat{0xE0000013, 0x12, 200, std::nullopt, kTamFace, kBlack};
 constexpr RunFormat kBracketEnglishFormat{0xF0000011, 0x11, 200, 0, kArialFace, kBlack};
 constexpr RunFormat kBracketWordFormat{0xF0000001, 1, 200, 0, kTamFace, kBlack};
 constexpr RunFormat kBracketNumberFormat{0xF0030012, 0x12, 150, 40, kArialFace, kBlack};
-constexpr RunFormat kBracketTailFormat{0xF0000001, std::nullopt, 200, 0, kTamTailFace, kBlack};
 constexpr RunFormat kAtFormat{0xE0000001, 0, 200, 0, kTamFace, kBlack};
-constexpr RunFormat kCaretTamilFormat{0xF0000001, 0, 200, 0, kTamFace, std::nullopt};
 constexpr RunFormat kCaretEnglishFormat{0xF0000013, 0x10, 200, 0, kArialFace, kBlack};
-constexpr RunFormat kDollarFormat{0xF0000013, 0x10, 200, 0, kArialFace, std::nullopt};
-constexpr RunFormat kCloseTamilFormat{0xF0000011, 0, 200, 0, kTamFace, kBlack};
 constexpr RunFormat kCloseEnglishFormat{0xF0000013, 0x10, 200, 0, kArialFace, kBlack};
 constexpr RunFormat kLabelFormat{0xF0000013, 0x12, 200, 0, kTamFace, kBlack};
 constexpr RunFormat kHighlightTamilFormat{0xE0000010, 0x10, 200, 0, kTamFace, kRed};
@@ -144,11 +148,32 @@ bool IsBoldTamFace(const CharFormat& cf) {
 std::string g_strRun;
 const std::string g_strBlank = " ";
 
+// The main window's meaning view.
+const RenderVariant kEntryVariant{
+    .clearsView = true,
+    .formatSize = platform::kCharFormatSize,
+    .dropsOneStrayCharacter = true,
+    .lineEndBeforeHeadword = false,
+    .headwordLineCount = nullptr,
+    .keepsHeadword = true,
+    .percentEnglish = {0xB0000012, 0x12, 200, 0, kArialFace, std::nullopt},
+    .caretTamil = {0xF0000001, 0, 200, 0, kTamFace, std::nullopt},
+    .dollar = {0xF0000013, 0x10, 200, 0, kArialFace, std::nullopt},
+    .closeTamil = {0xF0000011, 0, 200, 0, kTamFace, kBlack},
+    .paraFormatBeforeBracketWord = false,
+    // Its effects stay those of the number, so the tail is not bold.
+    .bracketTail = {0xF0000001, std::nullopt, 200, 0, kTamTailFace, kBlack},
+    .labelsKeepRunFormat = false,
+    .tidiesUp = true,
+};
+
 std::string ConvertToTamFontText(const std::string& fontText) {
     return CodesToTamFontText(FontTextToCodes(fontText));
 }
 
-EntryRenderer::EntryRenderer(RichEditModel& view) : m_view(view) {
+MarkupRenderer::MarkupRenderer(RichEditModel& view, const RenderVariant& variant, std::string& run)
+    : m_view(view), m_variant(variant), m_run(run) {
+    m_cfRun.size = variant.formatSize;
     // The decorative symbol of "(\)".
     m_cfSymbol.mask = 0xA0000010;
     m_cfSymbol.effects = 0x10;
@@ -157,19 +182,19 @@ EntryRenderer::EntryRenderer(RichEditModel& view) : m_view(view) {
     m_cfSymbol.faceName = "Trevasi";
 }
 
-void EntryRenderer::InitParaFormat() {
+void MarkupRenderer::InitParaFormat() {
     m_pfEntry.mask = 0x80000805;
     m_pfEntry.startIndent = -1;
     m_pfEntry.offset = 150;
     m_pfEntry.rightIndent = 10;  // its mask bit is clear: no effect
 }
 
-void EntryRenderer::InsertRun(const std::string& text) {
+void MarkupRenderer::InsertRun(const std::string& text) {
     m_view.SetSelectionCharFormat(m_cfRun);
     m_view.ReplaceSel(text);
 }
 
-void EntryRenderer::InsertSenseLabel(char code) {
+void MarkupRenderer::InsertSenseLabel(char code) {
     std::string label;
     if (code >= 'A' && code <= 'Z')
         label = UpperLabel(code - 'A');
@@ -177,14 +202,22 @@ void EntryRenderer::InsertSenseLabel(char code) {
         label = LowerLabel(code - 'b');
     else
         return;
+    if (m_variant.labelsKeepRunFormat) {
+        CharFormat cf;
+        cf.size = platform::kCharFormatSize;
+        StoreFormat(cf, kLabelFormat);
+        m_view.SetSelectionCharFormat(cf);
+        m_view.ReplaceSel(ConvertToTamFontText(label));
+        return;
+    }
     StoreFormat(m_cfRun, kLabelFormat);
     InsertRun(ConvertToTamFontText(label));
 }
 
-void EntryRenderer::ShowEntry(const std::string& text) {
-    // 1. An empty view in red Arial Black; the colour is also set on what would be the first character.
-    m_view.SetText("");
-    m_cfRun.size = platform::kCharFormatSize;
+void MarkupRenderer::Render(std::string_view text) {
+    // 1. Red Arial Black at the insertion point; the colour is also set on what would be the first character.
+    if (m_variant.clearsView) m_view.SetText("");
+    m_cfRun.size = m_variant.formatSize;
     m_cfRun.mask = 0xE0000000;
     m_cfRun.effects = 8;
     m_cfRun.height = 300;
@@ -199,129 +232,147 @@ void EntryRenderer::ShowEntry(const std::string& text) {
     m_view.SetSelectionCharFormat(first);
     m_view.SetSelectionCharFormat(m_cfRun);
 
-    // 2. The pass. Every step drops at least one character, so it ends within L steps.
+    // 2. The pass. U, the text still to render, is text[pos..]: dropping from its front moves pos, so
+    // the pass costs time in proportion to the text. Every step drops at least one character, so it
+    // ends within L steps.
     bool tamil = true;
-    std::string u = text;
+    std::size_t pos = 0;
+    // The first marker at or after pos, kept while pos has not passed it (nothing in front of it is one).
+    std::size_t marker = 0;
+    bool markerKnown = false;
     const std::size_t steps = text.size();
     for (std::size_t step = 0; step < steps; ++step) {
-        if (u.size() <= 1) break;
-        const std::size_t w = u.find_first_of(kMarkerAlphabet);
-        if (w == std::string::npos) break;
-        if (w == 1) {
-            u.erase(0, 1);
+        if (text.size() - pos <= 1) break;
+        if (!markerKnown || marker < pos) {
+            marker = kMarkerAlphabet.FindIn(text, pos);
+            markerKnown = true;
+        }
+        if (marker == std::string_view::npos) break;
+        const std::size_t w = marker - pos;
+        if (w == 1 && m_variant.dropsOneStrayCharacter) {
+            ++pos;
             continue;
         }
-        const char q = u[w];
+        const char q = text[marker];
         if (q == '@') tamil = true;
         if (q == '$') tamil = false;
         if (IsAsciiLetter(q)) {
             InsertSenseLabel(q);
-            u.erase(0, 1);
+            ++pos;
             continue;
         }
-        const std::string_view s = std::string_view(u).substr(w + 1);
+        const std::string_view s = text.substr(marker + 1);
         if (s.empty()) break;
-        const std::size_t x = s.find_first_of(EndSet(q));
+        const std::size_t x = EndSet(q).FindIn(s);
         const bool ended = x != std::string_view::npos;
         const char p = ended ? s[x] : '\0';
-        std::string run;
+        std::string_view run;
         if (!ended) {
-            run = std::string(s);
+            run = s;
         } else if (x == 0) {
             if (q == '@' && p == '[') m_view.ReplaceSel(g_strBlank);
-            u.erase(0, 1);
+            ++pos;
             continue;
         } else {
-            run = u.substr(w + 1, x + w);
+            // A marker at w >= 1 is cut where it stands: the run reaches w characters past the next
+            // marker, and the w characters in front of the marker are consumed with it.
+            run = s.substr(0, x + w);
         }
-        g_strRun = WithoutRunMarks(run);
-        const std::size_t r = g_strRun.size();
+        m_run = WithoutRunMarks(run);
+        const std::size_t r = m_run.size();
         std::size_t dropped = r + 1;
 
         switch (q) {
-            case '#':
+            case '#': {
                 if (p != '/') {
-                    InsertUnhandledRun(g_strRun, tamil);
+                    InsertUnhandledRun(m_run, tamil);
                     break;
                 }
+                if (m_variant.lineEndBeforeHeadword) m_view.ReplaceSel("\n");
                 m_view.SetParaFormat(m_pfEntry);
-                m_strCurrentHeadword = ConvertToTamFontText(g_strRun);
+                std::string head = ConvertToTamFontText(m_run);
+                if (m_variant.keepsHeadword) m_strCurrentHeadword = head;
                 StoreFormat(m_cfRun, kHeadFormat);
                 // No blank when a homonym number follows the "/" at once.
-                InsertRun(m_strCurrentHeadword + (x + 1 < s.size() && s[x + 1] == '~' ? "" : " "));
+                if (!(x + 1 < s.size() && s[x + 1] == '~')) head += g_strBlank;
+                InsertRun(head);
+                if (m_variant.headwordLineCount) *m_variant.headwordLineCount = m_view.GetLineCount();
                 dropped = r + 2;
                 break;
+            }
             case '~':
                 StoreFormat(m_cfRun, kHomonymFormat);
-                InsertRun(g_strRun + " ");
+                InsertRun(m_run + g_strBlank);
                 break;
             case '%':
                 if (tamil) {
                     StoreFormat(m_cfRun, kPercentTamilFormat);
-                    InsertRun(ConvertToTamFontText(g_strRun));
+                    InsertRun(ConvertToTamFontText(m_run));
                 } else {
-                    StoreFormat(m_cfRun, kPercentEnglishFormat);
-                    InsertRun(" " + g_strRun + (ended ? " " : ""));
+                    StoreFormat(m_cfRun, m_variant.percentEnglish);
+                    InsertRun(g_strBlank + m_run + (ended ? g_strBlank : ""));
                 }
                 break;
             case '[':
                 if (tamil) {
-                    InsertTamilBracketRun(g_strRun);
+                    InsertTamilBracketRun(m_run);
                 } else {
                     StoreFormat(m_cfRun, kBracketEnglishFormat);
-                    InsertRun(" " + g_strRun);
+                    InsertRun(g_strBlank + m_run);
                 }
                 break;
             case '@':
                 StoreFormat(m_cfRun, kAtFormat);
-                InsertRun(" " + ConvertToTamFontText(g_strRun) + " ");
+                InsertRun(g_strBlank + ConvertToTamFontText(m_run) + g_strBlank);
                 break;
             case '^':
                 if (tamil) {
-                    StoreFormat(m_cfRun, kCaretTamilFormat);
-                    InsertRun(ConvertToTamFontText(g_strRun));
+                    StoreFormat(m_cfRun, m_variant.caretTamil);
+                    InsertRun(ConvertToTamFontText(m_run));
                 } else {
                     StoreFormat(m_cfRun, kCaretEnglishFormat);
-                    InsertRun(" " + g_strRun + " ");
+                    InsertRun(g_strBlank + m_run + g_strBlank);
                 }
                 break;
             case '$':
-                StoreFormat(m_cfRun, kDollarFormat);
-                InsertRun(" " + g_strRun + " ");
+                StoreFormat(m_cfRun, m_variant.dollar);
+                InsertRun(g_strBlank + m_run + g_strBlank);
                 break;
             case ']':
                 if (tamil) {
-                    StoreFormat(m_cfRun, kCloseTamilFormat);
-                    InsertRun(ConvertToTamFontText(g_strRun));
+                    StoreFormat(m_cfRun, m_variant.closeTamil);
+                    InsertRun(ConvertToTamFontText(m_run));
                 } else {
                     StoreFormat(m_cfRun, kCloseEnglishFormat);
-                    InsertRun(g_strRun);
+                    InsertRun(m_run);
                 }
                 break;
             default:  // "&", "*", "_", "{", "}" and a "/" without its head
-                InsertUnhandledRun(g_strRun, tamil);
+                InsertUnhandledRun(m_run, tamil);
                 break;
         }
-        u.erase(0, std::min(dropped, u.size()));
+        pos += std::min(dropped, text.size() - pos);
     }
 
-    // 3. However the pass ended (one character left, no marker left, nothing after a marker), the entry
+    // 3. However the pass ended (one character left, no marker left, nothing after a marker), the text
     // ends the same way and what is left of U is not shown.
     InsertRun("\n");
-    for (const Replacement& pair : kReplacements)
-        ReplaceInView(std::string(pair.find), std::string(pair.replacement));
+    if (m_variant.tidiesUp)
+        for (const Replacement& pair : kReplacements)
+            ReplaceInView(std::string(pair.find), std::string(pair.replacement));
 }
 
 // A marker that opens no run of its own: its run is shown as plain text of the current language in
 // the format in force, so nothing of the entry is lost; the marker itself is not shown.
-void EntryRenderer::InsertUnhandledRun(const std::string& run, bool tamil) {
+void MarkupRenderer::InsertUnhandledRun(const std::string& run, bool tamil) {
     m_view.ReplaceSel(tamil ? ConvertToTamFontText(run) : run);
 }
 
 // A Tamil "[" run: word, homonym number and tail, split at its first "~" unless that is its first
 // character. A run without such a "~" is all word.
-void EntryRenderer::InsertTamilBracketRun(const std::string& run) {
+void MarkupRenderer::InsertTamilBracketRun(const std::string& run) {
     const std::size_t tilde = run.find('~');
+    if (m_variant.paraFormatBeforeBracketWord) m_view.SetParaFormat(m_pfEntry);
     if (tilde == std::string::npos || tilde == 0) {
         StoreFormat(m_cfRun, kBracketWordFormat);
         InsertRun(ConvertToTamFontText(run));
@@ -334,13 +385,13 @@ void EntryRenderer::InsertTamilBracketRun(const std::string& run) {
     StoreFormat(m_cfRun, kBracketNumberFormat);
     InsertRun(after.substr(0, blank));
     if (blank != std::string::npos && blank != 0) {
-        // Unconverted, and its effects stay those of the number, so the tail is not bold.
-        StoreFormat(m_cfRun, kBracketTailFormat);
+        // Unconverted, as it stands in the text store.
+        StoreFormat(m_cfRun, m_variant.bracketTail);
         InsertRun(after.substr(blank));
     }
 }
 
-void EntryRenderer::ReplaceInView(const std::string& find, const std::string& replacement) {
+void MarkupRenderer::ReplaceInView(const std::string& find, const std::string& replacement) {
     if (find.empty()) return;
     // A replacement that holds its own search text would be found again: search on behind it.
     const bool holdsFind = replacement.find(find) != std::string::npos;
@@ -360,6 +411,8 @@ void EntryRenderer::ReplaceInView(const std::string& find, const std::string& re
                          : std::max(0, hit.min - static_cast<int>(find.size()) + 1);
     }
 }
+
+EntryRenderer::EntryRenderer(RichEditModel& view) : MarkupRenderer(view, kEntryVariant, g_strRun) {}
 
 void EntryRenderer::HighlightMatches(RichEditModel& inputBox, int wholeWordOption) {
     std::string w(inputBox.GetText());

@@ -40,6 +40,7 @@ private:
     Window* Model() const;
     void PostMouse(Msg kind, QMouseEvent* event);
     bool ScrollBarClick(QPoint point);
+    bool MiddleClickPaste(QPoint point);
     QtBackend& m_backend;
     WindowHandle m_handle;
     bool m_framed = false;

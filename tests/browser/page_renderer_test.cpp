@@ -1,7 +1,11 @@
 // The page renderer's own formats and the points where it differs from the main window's renderer.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "browser/PageRenderer.h"
+#include "dictionary/EntryRenderer.h"
 #include "tamiltext/Codec.h"
 
 using platform::CharFormat;
@@ -115,4 +119,93 @@ TEST_F(Render, DecorativeAAndReplacements)
     ASSERT_NE(a, std::string::npos);
     EXPECT_EQ(view.CharFormatAt(static_cast<int>(a) + 1).faceName, "Trevasi");
     EXPECT_NE(text.find("two/three"), std::string::npos);
+}
+
+namespace {
+
+// One point in which the page view renders differently from the meaning view: the same text through
+// both variants, probed the same way.
+struct VariantRow {
+    const char* difference;
+    std::string text;
+    // What the view held before the call (the page view's caller normally empties it).
+    std::string before;
+    std::function<std::string(MarkupRenderer&, platform::RichEditModel&)> probe;
+    std::string entry;
+    std::string page;
+};
+
+std::string Flag(bool b) { return b ? "yes" : "no"; }
+
+// The format of the first occurrence of what (in TAM font text when tamil) in the view.
+CharFormat FormatIn(const platform::RichEditModel& view, const std::string& what)
+{
+    const std::size_t at = std::string(view.GetText()).find(what);
+    return at == std::string::npos ? CharFormat{} : view.CharFormatAt(static_cast<int>(at));
+}
+
+std::string RenderThrough(MarkupRenderer& renderer, platform::RichEditModel& view, const VariantRow& row)
+{
+    view.SetText(row.before);
+    view.SetSel(view.GetTextLength(), view.GetTextLength());
+    renderer.Render(row.text);
+    return row.probe(renderer, view);
+}
+
+} // namespace
+
+TEST_F(Render, PageVariantDiffersFromTheEntryVariantInItsListedPointsOnly)
+{
+    const std::string head = "#" + kHead + "/";
+    const auto bold = [](const std::string& what) {
+        return [what](MarkupRenderer&, platform::RichEditModel& v) { return Flag(Bold(FormatIn(v, what))); };
+    };
+    const auto isProtected = [](const std::string& what) {
+        return [what](MarkupRenderer&, platform::RichEditModel& v) {
+            return Flag(FormatIn(v, what).effects & platform::kCharEffectProtected);
+        };
+    };
+    const auto text = [](MarkupRenderer&, platform::RichEditModel& v) { return std::string(v.GetText()); };
+    const std::vector<VariantRow> rows = {
+        {"the view is emptied first", "x", "old", text, "\n", "\nld"},
+        {"size field of the run format", "x", "",
+         [](MarkupRenderer& r, platform::RichEditModel&) { return std::to_string(r.m_cfRun.size); }, "60", "84"},
+        {"a marker after one stray character", "1$ab%cd", "", text, " ab  cd\n", " ab%  cd\n"},
+        {"a line end before each headword", head, "",
+         [](MarkupRenderer&, platform::RichEditModel& v) { return Flag(v.CharAt(0) == '\n'); }, "no", "yes"},
+        {"the line count after the headword", head + "@\xE9", "",
+         [](MarkupRenderer&, platform::RichEditModel&) { return std::to_string(g_nLastHeadwordLines); }, "-1", "2"},
+        {"the headword kept", head, "",
+         [](MarkupRenderer& r, platform::RichEditModel&) { return r.m_strCurrentHeadword; }, Tam(kHead) + "", ""},
+        {"an English \"%\" run's colour", head + "$x%label", "",
+         [](MarkupRenderer&, platform::RichEditModel& v) { return std::to_string(FormatIn(v, "label").color); },
+         std::to_string(0x3300CC), "0"},
+        {"the entry paragraph format before a Tamil \"[\" word", "@\xE9[\xEA]", "",
+         [](MarkupRenderer&, platform::RichEditModel& v) {
+             v.SetSel(0, 0);
+             return std::to_string(v.GetParaFormat().offset);
+         },
+         "0", "150"},
+        {"a Tamil \"[\" run's tail", head + "@\xE9[\xEA~2 tail]", "", bold(" tail"), "no", "yes"},
+        {"a Tamil \"^\" run's effects", head + "^\xE9\xEA", "", bold(Tam("\xE9\xEA")), "no", "yes"},
+        {"a \"$\" run's protection", head + "@\xE9$en", "", isProtected(" en "), "yes", "no"},
+        {"a Tamil \"]\" run's protection", head + "~1]\xE9\xEA", "", isProtected(Tam("\xE9\xEA")), "no", "yes"},
+        {"a sense label's format", head + "A^\xE9", "",
+         [](MarkupRenderer& r, platform::RichEditModel&) { return std::to_string(r.m_cfRun.color); }, "0",
+         std::to_string(0x3300CC)},
+        {"the tidy-up pairs at the end", "$a|b", "", text, " a/b \n", " a|b \n"},
+    };
+    for (const VariantRow& row : rows) {
+        SCOPED_TRACE(row.difference);
+        platform::RichEditModel entryView;
+        EntryRenderer entry(entryView);
+        entry.InitParaFormat();
+        g_nLastHeadwordLines = -1;
+        EXPECT_EQ(RenderThrough(entry, entryView, row), row.entry);
+        platform::RichEditModel pageView;
+        PageRenderer page(pageView);
+        page.InitParaFormat();
+        g_nLastHeadwordLines = -1;
+        EXPECT_EQ(RenderThrough(page, pageView, row), row.page);
+    }
 }
