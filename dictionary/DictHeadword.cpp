@@ -65,13 +65,14 @@ int CDictionaryDlg::SearchTamil(std::string key)
         FindEntryStart(position + 1);
         const std::string entryText = GetEntryText(position);
         if (withProgress) {
+            // The cancel is tested after the step, whose one message may be the cancel click: tested
+            // before it, a click during the last match's step was never seen.
+            progress->SetProgress(g_settings.m_bCancelRequested ? 100 : ProgressPercent(position, storeLength));
             if (g_settings.m_bCancelRequested) {
-                progress->SetProgress(100);
                 g_bSearchCancelled = 1;
                 g_bBusy = 0;
                 break;
             }
-            progress->SetProgress(ProgressPercent(position, storeLength));
         }
         bool accepted = true;
         if (rootWord) {
