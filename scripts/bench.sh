@@ -5,6 +5,7 @@
 #   TAMILDICT_BENCH_SIZES  the store sizes in MB (default: "5 30 120")
 #   TAMILDICT_BENCH_JOBS   build parallelism (default: 6)
 #   TAMILDICT_BENCH_BUILD  the Release build folder (default: build-rel)
+# With --prepare it only builds the data folders.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${TAMILDICT_BENCH_DIR:-${TMPDIR:-/tmp}/tamildict-bench}
@@ -23,7 +24,8 @@ make_folder() {
     mkdir -p "$folder"
     "$build/tools/gensynth" "$work/store-$mb.txt" "$mb" 1
     local stamp
-    stamp=$(cat "$work/store-$mb.txt" "$root"/tools/*.cpp "$root"/tools/*.h "$root"/datafiles/*.cpp | md5sum | cut -d' ' -f1)
+    stamp=$(cat "$work/store-$mb.txt" "$root"/tools/*.cpp "$root"/tools/*.h "$root"/datafiles/DataFile.cpp \
+        "$root"/datafiles/TextStoreTables.cpp | md5sum | cut -d' ' -f1)
     if [ "$(cat "$folder/.stamp" 2>/dev/null)" != "$stamp" ]; then
         echo "building the $mb MB dictionary in $folder" >&2
         rm -rf "$folder" && mkdir -p "$folder"
@@ -36,6 +38,11 @@ make_folder() {
     printf '0 0 0 0 1 0 1 1' > "$folder/File90.txt"
     cp "$build"/data/File42.txt "$build"/data/File43.txt "$folder"/
 }
+
+if [ "${1:-}" = "--prepare" ]; then
+    for mb in $sizes; do make_folder "$mb"; done
+    exit 0
+fi
 
 results="$work/results"
 mkdir -p "$results"
