@@ -51,8 +51,13 @@ for mb in $sizes; do
     for program in bench_window bench_qtwindow; do
         [ -x "$build/bench/$program" ] || continue
         echo "running $program at $mb MB" >&2
+        # The peak memory of one program life is measured in a process of its own.
         TAMILDICT_BENCH_DATA="$work/${mb}mb" QT_QPA_PLATFORM=offscreen "$build/bench/$program" \
+            --benchmark_filter='-Window_TheSearchesPeakMemory' \
             --benchmark_out="$results/$program-$mb.json" --benchmark_out_format=json >&2
+        TAMILDICT_BENCH_DATA="$work/${mb}mb" QT_QPA_PLATFORM=offscreen "$build/bench/$program" \
+            --benchmark_filter='Window_TheSearchesPeakMemory' \
+            --benchmark_out="$results/$program-$mb-memory.json" --benchmark_out_format=json >&2
     done
 done
 # The component benchmarks make their own 30 MB store.
@@ -66,10 +71,12 @@ python3 - "$results" $sizes <<'PY'
 import json, os, sys
 results, sizes = sys.argv[1], sys.argv[2:]
 def load(program, mb):
-    path = os.path.join(results, f"{program}-{mb}.json")
-    if not os.path.exists(path):
-        return {}
-    return {b["name"].split("/")[0]: b for b in json.load(open(path))["benchmarks"]}
+    found = {}
+    for suffix in ("", "-memory"):
+        path = os.path.join(results, f"{program}-{mb}{suffix}.json")
+        if os.path.exists(path):
+            found.update({b["name"].split("/")[0]: b for b in json.load(open(path))["benchmarks"]})
+    return found
 runs = {(p, mb): load(p, mb) for p in ("bench_window", "bench_qtwindow") for mb in sizes}
 def get(p, mb, name, key="median_ms"):
     b = runs[(p, mb)].get(name)
@@ -112,8 +119,8 @@ for mb in sizes:
             ok = "ok" if t <= goal else "MISSED"
             print(f"| {label} | {fmt(t)} (median) | {listed} | - | - | ≤ {goal} ms {ok} |")
     for p, where in (("bench_window", "headless"), ("bench_qtwindow", "Qt")):
-        peak = get(p, mb, "Window_EnglishThePartial", "peak_MiB")
-        store = get(p, mb, "Window_EnglishThePartial", "store_MiB")
+        peak = get(p, mb, "Window_TheSearchesPeakMemory", "peak_MiB")
+        store = get(p, mb, "Window_TheSearchesPeakMemory", "store_MiB")
         if peak and store:
             ok = "ok" if peak / store <= 3 else "MISSED"
             print(f"| peak memory after the \"the\" searches, {where} | {peak:.0f} MiB | - | store {store:.0f} MiB | {peak / store:.1f}× | ≤ 3× {ok} |")
