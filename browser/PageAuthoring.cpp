@@ -216,17 +216,13 @@ void PageAuthoring::LoadLetterIndexChecked(int row)
 {
     if (row < 0 || row >= kLetterRowCount)
         return;
-    const int n = std::max(0, m_index.m_anPageCount[row]);
-    std::vector<PageRecord>& records = m_index.m_apPages[row];
-    records.assign(static_cast<std::size_t>(n) + 1, PageRecord{});
     std::string plain;
     if (!ReadTextModeFile(MakeStartFolderPath(m_index.m_strDataFolder, kPlainIndexFileName), plain)) {
+        m_index.LoadLetterRecords(row, {}, false);
         platform::MessageBox("File not Found");
         return;
     }
-    std::vector<PageRecord> read = ParsePageRecords(plain, records.size());
-    for (std::size_t k = 0; k < read.size(); ++k)
-        records[k] = std::move(read[k]);
+    m_index.LoadLetterRecords(row, plain, false);
 }
 
 void PageAuthoring::LoadTextFile(const char* name)

@@ -81,11 +81,17 @@ int PageDisplay::FindPageForPrefix(const std::string& prefix, int row) const
 
 int LetterTextEnd(const PageIndex& index, int row, int storeLength)
 {
-    if (row < 0 || row >= kLetterRowCount || row == 22)
+    if (row < 0 || row >= kLetterRowCount)
         return storeLength;
-    const int next = index.m_anLetterStart[g_aNextLetterRow[row]];
-    // A following letter that was not found ends nowhere before the store's end.
-    return next > index.m_anLetterStart[row] ? std::min(next, storeLength) : storeLength;
+    const int start = index.m_anLetterStart[row];
+    // The next row in store order whose key was found: a row whose key is missing passes the bound on
+    // to the row after it.
+    for (int r = row; r != 22;) {
+        r = g_aNextLetterRow[r];
+        if (index.m_anLetterStart[r] > start)
+            return std::min(index.m_anLetterStart[r], storeLength);
+    }
+    return storeLength;
 }
 
 int PageDisplay::LetterEnd(int row) const { return LetterTextEnd(m_index, row, m_store.GetTextLength()); }
