@@ -256,7 +256,10 @@ void PageIndex::ParseLetterOffsets()
     std::unordered_map<std::string_view, int> tokenRows;
     std::size_t longest = 0;
     for (int r = 0; r < kLetterRowCount; ++r) {
-        keys[r] = CodesToTabFontText(FontTextToCodes(" " + std::string(LetterRowKeyTam(r)) + " "));
+        std::string padded(1, ' ');
+        padded.append(LetterRowKeyTam(r));
+        padded.push_back(' ');
+        keys[r] = CodesToTabFontText(FontTextToCodes(padded));
         const std::string& k = keys[r];
         if (k.size() >= 3 && k.front() == ' ' && k.back() == ' ' && k.find(' ', 1) == k.size() - 1) {
             byToken[r] = tokenRows.emplace(std::string_view(k).substr(1, k.size() - 2), r).second;
