@@ -143,7 +143,7 @@ int PageAuthoring::FindHeadwordOffset(std::string headword) const
     for (char& c : headword)
         if (c == '/')
             c = '|';
-    std::string key;
+    std::string key(1, '#');
     std::size_t digit = 0;
     while (digit < headword.size() && !IsDigit(headword[digit]))
         ++digit;
@@ -152,9 +152,9 @@ int PageAuthoring::FindHeadwordOffset(std::string headword) const
         std::size_t last = digit;
         while (last < headword.size() && IsDigit(headword[last]))
             ++last;
-        key = "#" + headword.substr(0, digit) + "/~" + headword.substr(digit, last - digit);
+        key.append(headword, 0, digit).append("/~").append(headword, digit, last - digit);
     } else {
-        key = "#" + headword + "/";
+        key.append(headword).push_back('/');
     }
     const std::string tab = CodesToTabFontText(FontTextToCodes(key));
     if (tab.empty())
@@ -171,6 +171,7 @@ void PageAuthoring::ScanPageHeadwords(int row, int mode)
     if (static_cast<int>(R.size()) < n)
         R.resize(static_cast<std::size_t>(n) + 1);
     const int L = m_view.GetLineCount();
+    static const std::string noWord(kNoPageWord);
     std::string stored;
     if (mode == 1) {
         int i = m_view.GetFirstVisibleLine();
@@ -189,7 +190,7 @@ void PageAuthoring::ScanPageHeadwords(int row, int mode)
             }
             if (!found) {
                 rec.nPage = j;
-                rec.strFirstWord = kNoPageWord;
+                rec.strFirstWord = noWord;
                 rec.nFirstLine = 0;
             }
             i = kPageLines * j >= L - 1 ? L - 1 : kPageLines * j;
@@ -214,7 +215,7 @@ void PageAuthoring::ScanPageHeadwords(int row, int mode)
             }
             if (!found) {
                 rec.nPage = l;
-                rec.strLastWord = kNoPageWord;
+                rec.strLastWord = noWord;
                 rec.nLastLine = 0;
             }
         }
