@@ -328,3 +328,25 @@ TEST_F(ClickTest, RejectedAndOverlongWordsAreNotLookedUp)
         });
     }
 }
+
+TEST_F(ClickTest, DoubleClickInTheInputBoxSelectsItWhole)
+{
+    // Two words (an English input may hold blanks): the control's own double-click would select only
+    // the word under the pointer.
+    RunApplication(driver, {
+        [&] {
+            driver.Click(g_dlgMain, IDC_ENGLISH);
+        },
+        [&] {
+            g_dlgMain.m_ctlInput.SetWindowText("ice cream");
+            g_dlgMain.m_ctlInput.SetSel(2, 2);
+            driver.DoubleClick(g_dlgMain, IDC_INPUT);
+        },
+        [&] {
+            const platform::CharRange sel = g_dlgMain.InputBox().GetSel();
+            EXPECT_EQ(sel.min, 0);
+            EXPECT_EQ(sel.max, 9);
+            EXPECT_TRUE(g_dlgMain.m_ctlInput.HasFocus());
+        },
+    });
+}
