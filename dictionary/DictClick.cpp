@@ -1,5 +1,6 @@
 // The click look-up: a click on a word of the meaning view looks that word up.
 #include <algorithm>
+#include <charconv>
 
 #include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
@@ -139,10 +140,19 @@ void CDictionaryDlg::ClickLookUp()
     OnTamil();
     const size_t d = w.find_first_of("0123456789");
     if (d != std::string::npos && d > 0) {
-        if (w[d - 1] == ' ')
-            w.erase(d - 1, w.size() - d);
-        g_nClickedHomonym = w.back() - '0';
-        w.pop_back();
+        // All the trailing digits are the homonym number: taking only the last one turned "W12" into
+        // the word "W1" with homonym 2. A blank before the number goes with it.
+        size_t number = w.size();
+        while (number > d && w[number - 1] >= '0' && w[number - 1] <= '9')
+            --number;
+        if (number < w.size()) {
+            int homonym = 0;
+            const auto [end, error] = std::from_chars(w.data() + number, w.data() + w.size(), homonym);
+            g_nClickedHomonym = error == std::errc() ? homonym : 0;
+            w.erase(number);
+            if (w.back() == ' ')
+                w.pop_back();
+        }
     }
     m_ctlInput.SetWindowText(w);
     g_bTamilInput = 1;

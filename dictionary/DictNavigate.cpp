@@ -1,5 +1,4 @@
 // The PREV and NEXT buttons: the entry before or after the current result in the text store.
-#include <algorithm>
 
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CNoticeDlgs.h"
@@ -8,8 +7,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr int kNeighbourWindow = 3000;
 
 size_t FirstDigit(const std::string& s)
 {
@@ -40,7 +37,8 @@ void CDictionaryDlg::StepToNeighbour(bool next)
     }
     // 3, 4. The current result, or in the English direction the head of the entry shown.
     const int sel = m_lstResults.GetCurSel();
-    std::string word = m_lstResults.GetText(sel >= 0 ? sel : 0);
+    const int item = sel >= 0 ? sel : 0;
+    std::string word = m_lstResults.GetText(item);
     if (g_bTamilInput == 0) {
         word = std::string(MeaningView().GetText());
         word = word.substr(0, word.find('.'));
@@ -50,25 +48,37 @@ void CDictionaryDlg::StepToNeighbour(bool next)
     }
     // 5, 6.
     word = ToTabFontText(word);
+    const std::string_view store = TextStore().GetText();
+    size_t pos = std::string_view::npos;
     if (g_bParenResultSeen) {
-        // A result listed without its parenthesised part is found again by the whole form. Two
-        // words without any digit count as having the same one.
-        const size_t d1 = FirstDigit(g_strParenResult);
-        const size_t d2 = FirstDigit(word);
-        const bool sameDigit = (d1 == std::string::npos && d2 == std::string::npos) ||
-                               (d1 != std::string::npos && d2 != std::string::npos && g_strParenResult[d1] == word[d2]);
-        if (g_strParenResult.size() == word.size() + 3 && sameDigit)
-            word = g_strParenResult;
+        // A result listed without its parenthesised part is found again. Its own slot names its
+        // entry exactly; the length-and-digit rule (which sends any digit-less item of the right
+        // length to the parenthesised entry) serves only items without a slot. Two words without
+        // any digit count as having the same one.
+        if (item < g_nFoundEntries && item < kMaxFoundEntries) {
+            const int slot = g_aFoundEntryPos[static_cast<size_t>(item)];
+            if (slot >= 0 && static_cast<size_t>(slot) < store.size() && store[static_cast<size_t>(slot)] == '#')
+                pos = static_cast<size_t>(slot);
+        } else {
+            const size_t d1 = FirstDigit(g_strParenResult);
+            const size_t d2 = FirstDigit(word);
+            const bool sameDigit = (d1 == std::string::npos && d2 == std::string::npos) ||
+                                   (d1 != std::string::npos && d2 != std::string::npos &&
+                                    g_strParenResult[d1] == word[d2]);
+            if (g_strParenResult.size() == word.size() + 3 && sameDigit)
+                word = g_strParenResult;
+        }
     }
     g_bParenResultSeen = 0;
     // 7, 8. The entry key and its place.
-    const size_t d = FirstDigit(word);
-    const std::string key = d != std::string::npos ? "#" + word.substr(0, d) + "/~" + word.substr(d) : "#" + word + "/";
-    const std::string_view store = TextStore().GetText();
-    const size_t found = store.find(key);
-    if (found == std::string_view::npos)
-        return;
-    const size_t pos = found;
+    if (pos == std::string_view::npos) {
+        const size_t d = FirstDigit(word);
+        const std::string key =
+            d != std::string::npos ? "#" + word.substr(0, d) + "/~" + word.substr(d) : "#" + word + "/";
+        pos = store.find(key);
+        if (pos == std::string_view::npos)
+            return;
+    }
     // 9. The neighbour.
     size_t start = 0;
     std::string text;
@@ -85,19 +95,20 @@ void CDictionaryDlg::StepToNeighbour(bool next)
         if (text.empty())
             return;
     } else {
-        const size_t windowEnd = std::min(store.size(), pos + kNeighbourWindow);
-        const std::string_view window = store.substr(pos, windowEnd - pos);
-        const size_t hash = window.find('#', 1);
+        // The next "#" and the one after it are searched in the whole store, as PREV does: a window
+        // would cut a long next entry short and could never step past a current entry longer than it.
+        const size_t hash = store.find('#', pos + 1);
         if (hash == std::string_view::npos)
             return;
-        const size_t following = window.find('#', hash + 1);
-        start = pos + hash;
-        text = std::string(window.substr(hash, following == std::string_view::npos ? std::string_view::npos
-                                                                                    : following - hash));
+        const size_t following = store.find('#', hash + 1);
+        start = hash;
+        text = std::string(store.substr(hash, following == std::string_view::npos ? std::string_view::npos
+                                                                                   : following - hash));
     }
-    // 10, 11. The neighbour is the only result, its slot the first.
+    // 10, 11. The neighbour is the only result, its slot the first; the count agrees with the list, as
+    // after a one-result search (a count kept from before would be written beside the one item).
     g_aFoundEntryPos[0] = static_cast<int>(start);
-    g_nFoundEntries = std::max(g_nFoundEntries, 1);
+    g_nFoundEntries = 1;
     m_lstResults.ResetContent();
     m_nPendingEntry = -1;
     m_bListWithoutEntry = true;

@@ -162,4 +162,10 @@ bool HeadlessDriver::WaitForInput(std::int64_t deadlineMs)
     return false;
 }
 
+void HeadlessDriver::Invalidate(Window& topLevel)
+{
+    ++invalidations;
+    invalidated.push_back(topLevel.Handle());
+}
+
 } // namespace platform

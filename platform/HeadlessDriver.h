@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -54,9 +55,10 @@ public:
     RecordingSound sound;
     RecordingFontRegistry fonts;
     int invalidations = 0;
+    std::vector<WindowHandle> invalidated;   // the top-level window of each invalidation, in order
 
     bool WaitForInput(std::int64_t deadlineMs) override;
-    void Invalidate(Window&) override { ++invalidations; }
+    void Invalidate(Window& topLevel) override;
 
 private:
     void PostMouse(Msg kind, Window& topLevel, Point clientPoint, unsigned modifiers);

@@ -1,7 +1,10 @@
 // The rich-edit control: model ownership, message filter, input hooks and change notifications.
 #include "platform/RichEditControl.h"
 
+#include "platform/Keys.h"
 #include "platform/System.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -209,6 +212,8 @@ void RichEditControl::OnChar(unsigned nChar, unsigned, unsigned)
 
 void RichEditControl::OnKeyDown(unsigned nChar, unsigned, unsigned nFlags)
 {
+    if (EditCommand(nChar, nFlags))
+        return;
     if (m_model->DefaultKeyDown(static_cast<int>(nChar), nFlags))
         Invalidate();
 }
@@ -240,6 +245,110 @@ void RichEditControl::OnMouseMove(unsigned, Point point)
     if (!m_buttonDown)
         return;
     m_model->DefaultMouseMove(ToView(point), true);
+    Invalidate();
+}
+
+bool RichEditControl::IsEditCommandKey(unsigned key, unsigned modifiers)
+{
+    const bool control = (modifiers & kModControl) != 0;
+    const bool shift = (modifiers & kModShift) != 0;
+    if (control && !shift && (key == 'C' || key == 'X' || key == 'V' || key == 'A' || key == kKeyInsert))
+        return true;
+    return shift && !control && (key == kKeyInsert || key == kKeyDelete);
+}
+
+bool RichEditControl::EditCommand(unsigned key, unsigned modifiers)
+{
+    if (!IsEditCommandKey(key, modifiers))
+        return false;
+    if (key == 'C' || (key == kKeyInsert && (modifiers & kModControl)))
+        Copy();
+    else if (key == 'X' || key == kKeyDelete)
+        Cut();
+    else if (key == 'V' || key == kKeyInsert)
+        Paste();
+    else
+        SelectAll();
+    return true;
+}
+
+void RichEditControl::Copy() const
+{
+    const CharRange sel = m_model->GetSel();
+    if (sel.min >= sel.max)
+        return;
+    const FaceTextConverter& converter = System::Get().TextConverter();
+    const std::string_view text = m_model->GetText();
+    std::string unicode;
+    // Run by run, each in its own face.
+    for (int pos = sel.min; pos < sel.max;) {
+        const std::string face = m_model->CharFormatAt(pos).faceName;
+        int end = pos + 1;
+        while (end < sel.max && m_model->CharFormatAt(end).faceName == face)
+            ++end;
+        unicode += converter.ToUnicode(text.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(end - pos)), face);
+        pos = end;
+    }
+    System::Get().Clipboard().SetText(unicode, false);
+}
+
+void RichEditControl::Cut()
+{
+    if (m_model->IsReadOnly())
+        return;
+    const CharRange sel = m_model->GetSel();
+    if (sel.min >= sel.max)
+        return;
+    Copy();
+    ReplaceSel("");
+}
+
+void RichEditControl::PasteFrom(bool selection)
+{
+    if (m_model->IsReadOnly())
+        return;
+    std::string text = System::Get().Clipboard().Text(selection);
+    // A one-line box takes the first line, as a system edit control does.
+    if (!(Styles() & kMultiLine)) {
+        const std::size_t end = text.find_first_of("\r\n");
+        if (end != std::string::npos)
+            text.resize(end);
+    } else {
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    }
+    const CharRange sel = m_model->GetSel();
+    const std::string face = sel.min == sel.max ? GetSelectionCharFormat().faceName : m_model->CharFormatAt(sel.min).faceName;
+    InsertPasted(System::Get().TextConverter().FromUnicode(text, face));
+}
+
+void RichEditControl::InsertPasted(const std::vector<std::string>& pieces)
+{
+    if (m_model->IsReadOnly() || pieces.empty())
+        return;
+    const CharRange sel = m_model->GetSel();
+    const int limit = m_model->GetLimitText();
+    int room = limit > 0 ? limit - (m_model->GetTextLength() - (sel.max - sel.min)) : -1;
+    std::string inserted;
+    for (const std::string& piece : pieces) {
+        if (room >= 0 && static_cast<int>(piece.size()) > room)
+            break;
+        inserted += piece;
+        if (room >= 0)
+            room -= static_cast<int>(piece.size());
+    }
+    if (inserted.empty())
+        return;
+    ReplaceSel(inserted);
+}
+
+void RichEditControl::PasteSelectionAt(Point clientPoint)
+{
+    if (m_model->IsReadOnly())
+        return;
+    SetFocus();
+    const int pos = m_model->CharFromPos(ToView(clientPoint));
+    m_model->SetSel(pos, pos);
+    PasteFrom(true);
     Invalidate();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -41,6 +42,17 @@ public:
         return m_model->FindText(flags, range, what);
     }
     void Clear() { ReplaceSel(""); }
+
+    // The edit commands of a system edit control. The clipboard holds Unicode: a copy converts the font
+    // text of each face, a paste converts to the font text of the face at the caret.
+    void Copy() const;
+    void Cut();
+    void Paste() { PasteFrom(false); }
+    void SelectAll() { SetSel(0, -1); }
+    // A middle click: the caret goes to the point and the primary selection is pasted there.
+    void PasteSelectionAt(Point clientPoint);
+    // Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A, Ctrl+Insert, Shift+Insert and Shift+Delete.
+    static bool IsEditCommandKey(unsigned key, unsigned modifiers);
 
     // Formats.
     CharFormat GetSelectionCharFormat() const { return m_model->GetSelectionCharFormat(); }
@@ -100,7 +112,15 @@ public:
     virtual void OnLButtonDblClk(unsigned nFlags, Point point);
     virtual void OnMouseMove(unsigned nFlags, Point point);
 
+protected:
+    // Puts pasted pieces (each a letter or a character of font text) in place of the selection, as many
+    // as the text limit leaves room for; a read-only control takes none.
+    virtual void InsertPasted(const std::vector<std::string>& pieces);
+    // Runs an edit command key; false for any other key.
+    bool EditCommand(unsigned key, unsigned modifiers);
+
 private:
+    void PasteFrom(bool selection);
     void HookModel();
     bool Filtered(const Message& msg);
     Point ToView(Point clientPoint) const;

@@ -233,4 +233,38 @@ std::string RecordingFontRegistry::FontFileOf(const std::string& face) const
     return it == faces.end() ? std::string() : it->second;
 }
 
+std::string FaceTextConverter::ToUnicode(std::string_view fontText, std::string_view) const
+{
+    std::string out;
+    for (unsigned char b : fontText) {
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> FaceTextConverter::FromUnicode(std::string_view utf8, std::string_view) const
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+        unsigned cp = n == 1 ? b : b & (0x3F >> (n - 1));
+        bool valid = i + n <= utf8.size() && (n == 1 ? b < 0x80 : true);
+        for (std::size_t k = 1; valid && k < n; ++k) {
+            const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        i += valid ? n : 1;
+        if (valid && cp <= 0xFF)
+            out.emplace_back(1, static_cast<char>(cp));
+    }
+    return out;
+}
+
 } // namespace platform

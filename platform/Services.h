@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -107,6 +108,37 @@ public:
 
 // Flags of the sound call of the dialog code.
 enum SoundFlags : unsigned { kSndSync = 0, kSndAsync = 1, kSndLoop = 8 };
+
+// The clipboard: Unicode text (UTF-8). `selection` names the primary selection that a middle click
+// pastes; where the screen has none, it is the clipboard itself.
+class ClipboardService {
+public:
+    virtual ~ClipboardService() = default;
+    virtual std::string Text(bool selection) const = 0;
+    virtual void SetText(const std::string& utf8, bool selection) = 0;
+};
+
+// A clipboard in memory (tests, and a program without a screen).
+class MemoryClipboard final : public ClipboardService {
+public:
+    std::string Text(bool selection) const override { return selection ? m_selection : m_clipboard; }
+    void SetText(const std::string& utf8, bool selection) override { (selection ? m_selection : m_clipboard) = utf8; }
+
+private:
+    std::string m_clipboard;
+    std::string m_selection;
+};
+
+// Font text of a face to Unicode and back, for the clipboard. The default knows Latin-1 only; the
+// program installs one that knows the Tamil faces.
+class FaceTextConverter {
+public:
+    virtual ~FaceTextConverter() = default;
+    // Bytes that stand for nothing in the face are left out.
+    virtual std::string ToUnicode(std::string_view fontText, std::string_view face) const;
+    // One element per character or letter, in order; characters the face cannot show give none.
+    virtual std::vector<std::string> FromUnicode(std::string_view utf8, std::string_view face) const;
+};
 
 // Font installation: copy a file into the system font folder, register it, record it in the "Fonts"
 // profile section and tell every window. The results are those the font installation reads.

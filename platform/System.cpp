@@ -26,7 +26,6 @@ void System::Reset()
     m_capture = 0;
     m_paintLock = 0;
     m_lockedWindow = 0;
-    m_invalidatedWhileLocked = false;
     m_waitCursor = 0;
     m_cursorResource = 0;
     m_starved = false;
@@ -35,6 +34,9 @@ void System::Reset()
     m_messageBoxes = nullptr;
     m_sound = nullptr;
     m_fonts = nullptr;
+    m_clipboard = nullptr;
+    m_converter = nullptr;
+    m_defaultClipboard = MemoryClipboard();
     m_backend = nullptr;
     m_defaultSound.Stop();
 }
@@ -96,8 +98,7 @@ Window* System::Route(const Message& msg, Message& routed)
     routed = msg;
     Window* target = FromHandle(msg.target);
     if (msg.routed && IsKey(msg.kind)) {
-        if (Window* focus = Focus())
-            target = focus;
+        target = KeyTarget(msg);
     } else if (msg.routed && IsMouse(msg.kind)) {
         if (!target)
             return nullptr;
@@ -156,13 +157,23 @@ void System::Dispatch(const Message& msg)
     target->WindowProc(routed);
 }
 
+// Keys typed in a top-level window go to the focus when the focus is inside that window, else to the
+// window itself (a keyboard picture has no control that takes the focus). Keys posted for no window
+// go to the focus.
+Window* System::KeyTarget(const Message& msg) const
+{
+    Window* posted = FromHandle(msg.target);
+    Window* focus = Focus();
+    if (focus && (!posted || focus->TopLevel() == posted->TopLevel()))
+        return focus;
+    return posted;
+}
+
 bool System::PreTranslate(const Message& msg)
 {
     if (!msg.routed || (msg.kind != Msg::KeyDown && msg.kind != Msg::Char))
         return false;
-    Window* target = Focus();
-    if (!target)
-        target = FromHandle(msg.target);
+    Window* target = KeyTarget(msg);
     if (!target || !target->IsWindowEnabled())
         return false;
     auto* dialog = dynamic_cast<Dialog*>(target->TopLevel());
@@ -328,10 +339,10 @@ void System::SetFocus(Window* window)
 
 void System::InvalidateTopLevel(Window& window)
 {
-    if (m_paintLock > 0) {
-        m_invalidatedWhileLocked = true;
-        return;
-    }
+    // Only the locked window waits; the progress window and the notices draw meanwhile.
+    Window* locked = m_paintLock > 0 ? FromHandle(m_lockedWindow) : nullptr;
+    if (locked && window.TopLevel() == locked->TopLevel())
+        return;   // drawn at the last unlock
     if (m_backend)
         m_backend->Invalidate(window);
 }
@@ -358,15 +369,8 @@ void System::UnlockWindowUpdate()
         return;
     Window* locked = FromHandle(m_lockedWindow);
     m_lockedWindow = 0;
-    if (m_invalidatedWhileLocked) {
-        m_invalidatedWhileLocked = false;
-        if (m_backend) {
-            for (Window* top : TopLevels())
-                m_backend->Invalidate(*top);
-        }
-    } else if (locked && m_backend) {
+    if (locked && m_backend)
         m_backend->Invalidate(*locked->TopLevel());
-    }
 }
 
 CursorShape System::Cursor() const

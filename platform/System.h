@@ -56,6 +56,10 @@ public:
     void SetSound(SoundService* service) { m_sound = service; }
     FontRegistry& Fonts();
     void SetFonts(FontRegistry* service) { m_fonts = service; }
+    ClipboardService& Clipboard() { return m_clipboard ? *m_clipboard : m_defaultClipboard; }
+    void SetClipboard(ClipboardService* service) { m_clipboard = service; }
+    const FaceTextConverter& TextConverter() const { return m_converter ? *m_converter : m_defaultConverter; }
+    void SetTextConverter(const FaceTextConverter* converter) { m_converter = converter; }
     Backend* GetBackend() const { return m_backend; }
     void SetBackend(Backend* backend) { m_backend = backend; }
 
@@ -99,7 +103,7 @@ public:
     void InvalidateTopLevel(Window& window);
     void TopLevelStateChanged(Window& window);
 
-    // Paint lock (nestable); invalidations wait until the last unlock.
+    // Paint lock (nestable): invalidations of the locked window wait until the last unlock.
     bool LockWindowUpdate(Window& window);
     void UnlockWindowUpdate();
     int PaintLockDepth() const { return m_paintLock; }
@@ -115,6 +119,7 @@ public:
 private:
     System();
     Window* Route(const Message& msg, Message& routed);
+    Window* KeyTarget(const Message& msg) const;
     bool PreTranslate(const Message& msg);
 
     struct Timer {
@@ -135,7 +140,6 @@ private:
     Size m_screen{1024, 768};
     int m_paintLock = 0;
     WindowHandle m_lockedWindow = 0;
-    bool m_invalidatedWhileLocked = false;
     int m_waitCursor = 0;
     int m_cursorResource = 0;
     bool m_starved = false;
@@ -144,8 +148,12 @@ private:
     MessageBoxService* m_messageBoxes = nullptr;
     SoundService* m_sound = nullptr;
     FontRegistry* m_fonts = nullptr;
+    ClipboardService* m_clipboard = nullptr;
+    const FaceTextConverter* m_converter = nullptr;
     Backend* m_backend = nullptr;
     SteadyClock m_defaultClock;
+    MemoryClipboard m_defaultClipboard;
+    FaceTextConverter m_defaultConverter;
     StderrMessageBox m_defaultMessageBoxes;
     SilentSound m_defaultSound;
     std::unique_ptr<DirectoryFontRegistry> m_defaultFonts;

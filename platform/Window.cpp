@@ -7,7 +7,9 @@
 
 namespace platform {
 
-Window::Window() = default;
+// The window system is made before the first window, so that static windows (the keyboard pictures)
+// are destroyed while it still exists.
+Window::Window() { System::Get(); }
 
 Window::~Window()
 {

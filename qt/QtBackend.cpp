@@ -163,8 +163,30 @@ bool WindowWidget::ScrollBarClick(QPoint point)
     return false;
 }
 
+// A middle click pastes the primary selection into the edit box under it (the platform's own handling).
+bool WindowWidget::MiddleClickPaste(QPoint point)
+{
+    Window* window = Model();
+    if (!window || !window->IsWindowEnabled())
+        return false;
+    for (Window* child : window->Children()) {
+        const Rect r = child->GetRectInParent();
+        auto* edit = dynamic_cast<RichEditControl*>(child);
+        if (!edit || !child->IsVisibleFlag() || !child->IsEnabledFlag() || !r.Contains(Point{point.x(), point.y()}))
+            continue;
+        edit->PasteSelectionAt(Point{point.x() - r.left, point.y() - r.top});
+        update();
+        return true;
+    }
+    return false;
+}
+
 void WindowWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        MiddleClickPaste(event->position().toPoint());
+        return;
+    }
     if (event->button() == Qt::LeftButton && ScrollBarClick(event->position().toPoint()))
         return;
     PostMouse(event->button() == Qt::RightButton ? Msg::RButtonDown : Msg::LButtonDown, event);
@@ -172,6 +194,8 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton)
+        return;
     PostMouse(event->button() == Qt::RightButton ? Msg::RButtonUp : Msg::LButtonUp, event);
 }
 
@@ -326,8 +350,13 @@ bool QtBackend::WaitForInput(std::int64_t deadlineMs)
 
 void QtBackend::PollInput()
 {
+    // A long search asks after every hit; Qt's own events are collected a few milliseconds apart, so
+    // a click still arrives within a blink while the hits cost no event processing each.
+    if (m_polled.isValid() && m_polled.elapsed() < kPollBudgetMs)
+        return;
     SyncCursor();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_polled.start();
 }
 
 void QtBackend::SyncCursor()

@@ -4,6 +4,7 @@
 
 #include "platform/System.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <map>
@@ -40,6 +41,7 @@ private:
     Window* Model() const;
     void PostMouse(Msg kind, QMouseEvent* event);
     bool ScrollBarClick(QPoint point);
+    bool MiddleClickPaste(QPoint point);
     QtBackend& m_backend;
     WindowHandle m_handle;
     bool m_framed = false;
@@ -67,6 +69,9 @@ private:
     void SyncCursor();
     std::map<WindowHandle, WindowWidget*> m_widgets;
     bool m_waitCursorShown = false;
+    // Time since PollInput last let Qt process its events.
+    static constexpr qint64 kPollBudgetMs = 4;
+    QElapsedTimer m_polled;
     QEventLoop* m_loop = nullptr;
 };
 

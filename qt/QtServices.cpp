@@ -1,6 +1,9 @@
 // Message boxes through Qt and sound through SDL2_mixer.
 #include "qt/QtServices.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <QMessageBox>
 #include <QString>
 
@@ -14,6 +17,28 @@
 #endif
 
 namespace platform::qt {
+
+namespace {
+
+QClipboard::Mode ModeOf(bool selection)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return selection && clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+} // namespace
+
+std::string QtClipboard::Text(bool selection) const
+{
+    const QByteArray text = QGuiApplication::clipboard()->text(ModeOf(selection)).toUtf8();
+    return std::string(text.constData(), static_cast<std::size_t>(text.size()));
+}
+
+void QtClipboard::SetText(const std::string& utf8, bool selection)
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())), ModeOf(selection));
+}
+
 
 int QtMessageBox::Show(const std::string& text, const std::string& caption, unsigned type)
 {

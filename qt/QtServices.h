@@ -1,5 +1,5 @@
 // The real services on a desktop: message boxes as Qt dialogs, sound through SDL2_mixer (silent when
-// there is no audio device or no SDL2_mixer).
+// there is no audio device or no SDL2_mixer), and the desktop clipboard.
 #pragma once
 
 #include "platform/Services.h"
@@ -7,6 +7,12 @@
 #include <string>
 
 namespace platform::qt {
+
+class QtClipboard final : public ClipboardService {
+public:
+    std::string Text(bool selection) const override;
+    void SetText(const std::string& utf8, bool selection) override;
+};
 
 class QtMessageBox final : public MessageBoxService {
 public:

@@ -12,6 +12,8 @@ DesktopSession::DesktopSession() : m_fonts(DirectoryFontRegistry::DefaultDirecto
     sys.SetMessageBoxes(&m_messageBoxes);
     sys.SetSound(&m_sound);
     sys.SetFonts(&m_fonts);
+    sys.SetClipboard(&m_clipboard);
+    sys.SetTextConverter(&m_converter);
 }
 
 DesktopSession::~DesktopSession()

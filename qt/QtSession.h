@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "qt/QtBackend.h"
 #include "qt/QtServices.h"
+#include "tamiltext/ClipboardText.h"
 
 #include <memory>
 
@@ -24,6 +25,8 @@ private:
     QtMessageBox m_messageBoxes;
     MixerSound m_sound;
     DirectoryFontRegistry m_fonts;
+    QtClipboard m_clipboard;
+    TamilFaceTextConverter m_converter;
 };
 
 } // namespace platform::qt

@@ -33,3 +33,17 @@ void CTamilEdit::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags)
     }
     RichEditControl::OnKeyDown(nChar, nRepCnt, nFlags);
 }
+
+void CTamilEdit::InsertPasted(const std::vector<std::string>& pieces)
+{
+    const platform::CharRange sel = Model().GetSel();
+    int length = GetTextLength() - (sel.max - sel.min);
+    std::vector<std::string> kept;
+    for (const std::string& piece : pieces) {
+        length += static_cast<int>(piece.size());
+        if (length > kLongestPastedText)
+            break;
+        kept.push_back(piece);
+    }
+    RichEditControl::InsertPasted(kept);
+}

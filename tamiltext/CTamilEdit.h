@@ -9,4 +9,10 @@ class CTamilEdit : public platform::RichEditControl {
 public:
     void OnChar(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
     void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
+
+    // The longest text a paste leaves in the box: a word of 50 characters or more is never searched.
+    static constexpr int kLongestPastedText = 49;
+
+protected:
+    void InsertPasted(const std::vector<std::string>& pieces) override;
 };

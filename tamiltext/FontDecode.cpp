@@ -22,13 +22,17 @@ struct Bytes {
 bool IsConsonantClass(int c) { return c >= 'A' && c <= 'X'; }
 bool IsSignCD(int b) { return b == 164 || b == 166; }
 bool IsSignEF(int b) { return b == 167 || b == 168; }
-// Signs written after the glyph they belong to (the prefix signs 170..172 stand before theirs).
-bool IsJoiningSign(int b) { return b == 163 || IsSignCD(b) || IsSignEF(b); }
+bool IsPrefixSign(int b) { return b >= 170 && b <= 172; }
+bool IsSign(int b) { return b == 163 || IsSignCD(b) || IsSignEF(b) || IsPrefixSign(b); }
 
 // A sign merges only into a letter that can carry it: never into a passed-through byte (a blank followed by
 // a sign would become a Tamil glyph), the one code of class 'T' (the result would be no code at all), or a
 // byte without a code.
 bool TakesSign(int c) { return c != 0 && c != '0' && c != 'T'; }
+
+// An independent vowel with a following 'b' sign would read as another vowel (எ + ா as ஒ) or swallow the
+// sign, and the bytes would not be written back; the sign stays a letter of its own.
+bool IsIndependentVowel(int c, int v) { return c == '@' && v >= 'a' && v <= 'l'; }
 
 } // namespace
 
@@ -43,10 +47,10 @@ DecodedLetter DecodeFontLetter(std::string_view text, size_t i)
         v = '`';
         ++end;
     } else if (c == '@' && v == 'j') {
-        // An '@j' letter takes no sign; with a closing 247 it is '@l' unless a sign that joins 247 or a dot
-        // follows. A prefix sign after it begins the next letter ("ஔவை").
+        // An '@j' letter takes no sign; with a closing 247 it is '@l' unless any sign, the character '@' or
+        // a dot follows. Either reading writes the same bytes.
         const int after = t.Byte(end + 1);
-        if (t.Byte(end) == kGlyphPa && !IsJoiningSign(after) && after != '@' && after != kDot) {
+        if (t.Byte(end) == kGlyphPa && !IsSign(after) && after != '@' && after != kDot) {
             v = 'l';
             ++end;
         }
@@ -69,10 +73,11 @@ DecodedLetter DecodeFontLetter(std::string_view text, size_t i)
         ++end;
     }
 
-    // A following 'b' sign, unless the next letter reads it as the 'L' class, or the letter is a lone prefix
-    // sign, which with it would be no code at all.
+    // A following 'b' sign, unless the next letter reads it as the 'L' class, the letter is a lone prefix
+    // sign, which with it would be no code at all, or an independent vowel.
     const bool lonePrefix = c == 1 && (v == 'g' || v == 'h');
-    if (t.Byte(end) == kSignB && !IsSignCD(t.Byte(end + 1)) && t.Byte(end + 1) != kDot && !lonePrefix) {
+    if (t.Byte(end) == kSignB && !IsSignCD(t.Byte(end + 1)) && t.Byte(end + 1) != kDot && !lonePrefix &&
+        !IsIndependentVowel(c, v)) {
         ++end;
         if (v == 'a') v = 'b';
         else if (v == 'g') v = 'j';
@@ -128,9 +133,9 @@ std::array<FontLetter, 3> AnalyseFontLetters(std::string_view text, bool bLast)
                 count = 2;
             }
         }
-        // A following 'b' sign joins only a vowel it lengthens; taking it into any other letter would leave
-        // the glyph count short, and a Backspace would then remove the wrong bytes.
-        if (t.Byte(i + count) == kSignB) {
+        // A following 'b' sign joins only a consonant's vowel it lengthens; taking it into any other letter
+        // would leave the glyph count short, and a Backspace would then remove the wrong bytes.
+        if (t.Byte(i + count) == kSignB && !IsIndependentVowel(c, v)) {
             if (v == 'a') {
                 v = 'b';
                 ++count;

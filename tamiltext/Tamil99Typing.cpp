@@ -68,6 +68,20 @@ std::string Letter(bool tam, int first, int second)
                : LetterToTabFontText(static_cast<char>(first), static_cast<char>(second));
 }
 
+// Whether bytes are a spelling of the letter that its TAM form writes again without a loss: its TAM or TAB
+// font text, its one glyph, or a consonant's base glyph followed by the vowel sign ("h ^s" for 65).
+bool SpellsLetter(std::string_view bytes, const FontLetter& l)
+{
+    if (Letter(true, l.first, l.second).empty()) return false;
+    if (bytes == Letter(true, l.first, l.second) || bytes == Letter(false, l.first, l.second)) return true;
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    if (bytes.size() == 1) return g_aGlyphClass[b(0)] == l.first && g_aGlyphVowel[b(0)] == l.second;
+    const bool consonant = l.first >= 'A' && l.first <= 'X' && l.first != 'T';
+    return bytes.size() == 2 && consonant && l.second >= 'c' && l.second <= 'f' &&
+           b(0) == CodeGlyph(static_cast<unsigned char>(l.first), 'a') &&
+           b(1) == CodeGlyph(1, static_cast<unsigned char>(l.second));
+}
+
 // Replaces the count characters before the caret p.
 void ReplaceBefore(platform::RichEditModel& edit, int p, int count, std::string_view text)
 {
@@ -133,10 +147,14 @@ void Compose(platform::RichEditModel& edit, unsigned key, int p, bool tam)
         }
         return;
     }
-    // A lone dot disappears. Only the dot goes: the letter before it keeps its bytes even where they
-    // would not re-encode to themselves.
+    // A lone dot disappears, and in a TAM face the letter before it takes its TAM form; but only where
+    // that form keeps the letter's bytes: a prefix sign before a vowel, two signs or a glyph without a
+    // code would be lost, and there only the dot goes.
     if (Is(l0, '@', 'n')) {
-        ReplaceBefore(edit, p, 1, "");
+        if (tam && l1.glyphs > 0 && SpellsLetter(std::string_view(before).substr(n - both, l1.glyphs), l1))
+            ReplaceBefore(edit, p, both, Letter(true, l1.first, l1.second));
+        else
+            ReplaceBefore(edit, p, 1, "");
         g_bVowelAbsorbed = false;
         return;
     }

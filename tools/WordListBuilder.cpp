@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "tamiltext/Codec.h"
 #include "tamiltext/UnicodeTamil.h"
 
 namespace {
@@ -133,7 +134,9 @@ bool ParseLexicon(std::string_view text, const std::string& fileName, std::vecto
             error = Where(fileName, number) + codes.error;
             return false;
         }
-        entry.codes = codes.codes;
+        // The program hands the analyser a typed word as it reads the word's font text; where that
+        // reading differs from the spelling (the two glyphs of "ஔ" before a prefix sign), store the reading.
+        entry.codes = FontTextToCodes(CodesToTabFontText(codes.codes));
         if (!IsCodable(entry.codes)) {
             error = Where(fileName, number) + "\"" + word + "\" holds a character the word lists cannot store";
             return false;

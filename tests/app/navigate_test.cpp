@@ -1,7 +1,10 @@
-// PREV and NEXT: the neighbour entry in store order becomes the only result, in the input box and shown.
+// PREV and NEXT: the neighbour entry in store order becomes the only result, in the input box and shown;
+// long entries whole both ways, the English direction, a parenthesised result found again and the count
+// line after a step.
 #include <gtest/gtest.h>
 
 #include "app_support.h"
+#include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CNoticeDlgs.h"
 #include "platform/Keys.h"
@@ -96,4 +99,188 @@ TEST_F(NavigateTest, EmptyResultsGiveTheEmptyInputNotice)
             driver.Key(platform::kKeyEscape);
         },
     });
+}
+
+namespace {
+
+// Entries in store order and an index of "headword position" pairs.
+struct Store {
+    std::string text;
+    std::string index;
+    void Add(const std::string& head, const std::string& entry)
+    {
+        index += (index.empty() ? "" : " ") + head + " " + std::to_string(text.size());
+        text += entry;
+    }
+    void Install() const
+    {
+        g_dlgMain.TextStore().SetText(text);
+        g_dlgMain.m_strHeadwordIndex = index;
+    }
+};
+
+// A, then B, an entry longer than 3000 characters whose end marks it as shown whole, then C. Each
+// head is followed by a sense code, whose label ends in a full stop: the English direction takes the
+// head from the meaning view's text before it.
+Store LongEntryStore()
+{
+    Store s;
+    s.Add(Tab("AaBa"), "#" + Tab("AaBa") + "/A$ entry a\n");
+    s.Add(Tab("JaIa"), "#" + Tab("JaIa") + "/A$ rare entry b " + std::string(4000, 'x') + " end of b\n");
+    s.Add(Tab("QaLa"), "#" + Tab("QaLa") + "/A$ entry c\n");
+    return s;
+}
+
+} // namespace
+
+TEST_F(NavigateTest, LongEntriesAreShownWholeAndSteppedPastBothWays)
+{
+    RunApplication(driver, {
+        [&] {
+            LongEntryStore().Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam("AaBa"));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_NE(Meaning().find("entry a"), std::string::npos);
+            driver.Click(g_dlgMain, IDC_NEXT);
+        },
+        [&] {
+            // The next entry runs far beyond 3000 characters from the current one: shown to its end.
+            EXPECT_NE(Meaning().find("end of b"), std::string::npos);
+            EXPECT_EQ(g_dlgMain.InputText(), Tam("JaIa"));
+            driver.Click(g_dlgMain, IDC_NEXT);
+        },
+        [&] {
+            // From the long entry on past it.
+            EXPECT_NE(Meaning().find("entry c"), std::string::npos);
+            EXPECT_EQ(g_dlgMain.m_lstResults.Items(), std::vector<std::string>{Tam("QaLa")});
+            driver.Click(g_dlgMain, IDC_PREV);
+        },
+        [&] {
+            EXPECT_NE(Meaning().find("end of b"), std::string::npos);
+            driver.Click(g_dlgMain, IDC_PREV);
+        },
+        [&] { EXPECT_NE(Meaning().find("entry a"), std::string::npos); },
+    });
+}
+
+TEST_F(NavigateTest, EnglishDirectionStepsFromTheEntryShown)
+{
+    struct Row {
+        const char* name;
+        int button;
+        const char* shown;
+        const char* head;
+    };
+    const Row rows[] = {
+        {"next past the long entry", IDC_NEXT, "entry c", "QaLa"},
+        {"previous", IDC_PREV, "entry a", "AaBa"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::HeadlessDriver rowDriver;
+        RunApplication(rowDriver, {
+            [&] {
+                LongEntryStore().Install();
+                rowDriver.Click(g_dlgMain, IDC_ENGLISH);
+            },
+            [&] {
+                g_dlgMain.m_ctlInput.SetWindowText("rare");
+                rowDriver.Click(g_dlgMain, IDC_SEARCH);
+            },
+            [&] {
+                ASSERT_NE(Meaning().find("end of b"), std::string::npos);
+                rowDriver.Click(g_dlgMain, row.button);
+            },
+            [&] {
+                EXPECT_EQ(g_bTamilInput, 1);
+                EXPECT_NE(Meaning().find(row.shown), std::string::npos);
+                EXPECT_EQ(g_dlgMain.InputText(), Tam(row.head));
+                EXPECT_EQ(g_dlgMain.m_lstResults.Items(), std::vector<std::string>{Tam(row.head)});
+            },
+        });
+    }
+}
+
+TEST_F(NavigateTest, TheCountAfterAStepAgreesWithTheOneItem)
+{
+    Store s;
+    s.Add(Tab("AaBa") + "1", "#" + Tab("AaBa") + "/~1$ first\n");
+    s.Add(Tab("AaBa") + "2", "#" + Tab("AaBa") + "/~2$ second\n");
+    s.Add(Tab("AaBa") + "3", "#" + Tab("AaBa") + "/~3$ third\n");
+    s.Add(Tab("QaLa"), "#" + Tab("QaLa") + "/$ after\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam("AaBa"));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_EQ(g_dlgMain.m_ctlCount.GetWindowText(), "3 Matches Returned");
+            g_dlgMain.m_lstResults.SetCurSel(2);
+            driver.Click(g_dlgMain, IDC_NEXT);
+        },
+        [&] {
+            ASSERT_NE(Meaning().find("after"), std::string::npos);
+            EXPECT_EQ(g_dlgMain.m_ctlCount.GetWindowText(), "");  // the count line stays empty
+            driver.Click(g_dlgMain, IDC_CMD_OPTION);
+        },
+        [&] {
+            ASSERT_NE(platform::System::Get().InnermostModal(), &g_dlgMain);
+            driver.Key(platform::kKeyEscape);
+        },
+        [&] {
+            // Closing the options rewrites the count line: it counts the one item listed.
+            EXPECT_EQ(g_dlgMain.m_lstResults.GetCount(), 1);
+            EXPECT_EQ(g_dlgMain.m_ctlCount.GetWindowText(), "1 Matches Returned");
+        },
+    });
+}
+
+TEST_F(NavigateTest, EachItemStepsFromItsOwnEntryWhenAResultHadParentheses)
+{
+    // Looking up W finds WX, then W(xy), listed without its parenthesised part and moved to the top
+    // as W; Z (as long as W) and Y(q) are found by a look-up of the one-letter head they share.
+    const std::string w = Tab("AaBa"), x = Tab("JaIa"), z = Tab("MaRa"), y = Tab("MaJa");
+    Store s;
+    s.Add(w + x, "#" + w + x + "/$ wx entry\n");
+    s.Add(w + "(xy)", "#" + w + "(xy)/$ parenthesised entry\n");
+    s.Add(Tab("BaBa"), "#" + Tab("BaBa") + "/$ after the parenthesised one\n");
+    s.Add(z, "#" + z + "/$ z entry\n");
+    s.Add(y + "(q)", "#" + y + "(q)/$ y entry\n");
+    s.Add(Tab("PaPa"), "#" + Tab("PaPa") + "/$ after y\n");
+    struct Row {
+        const char* name;
+        std::string typed;
+        std::vector<std::string> listed;
+        int button;
+        const char* shown;
+    };
+    const Row rows[] = {
+        // Four characters of parenthesised part: the whole form is more than 3 characters longer.
+        {"the moved result, next", Tam("AaBa"), {Tam("AaBa"), Tam("AaBaJaIa")}, IDC_NEXT,
+         "after the parenthesised one"},
+        {"the moved result, previous", Tam("AaBa"), {Tam("AaBa"), Tam("AaBaJaIa")}, IDC_PREV, "wx entry"},
+        // Z has no digit and is exactly 3 characters shorter than Y(q), yet it is not Y(q).
+        {"an item as long as the parenthesised one without its part", Tam("Ma"),
+         {Tam("MaRa"), Tam("MaJa") + "(q)"}, IDC_NEXT, "y entry"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::HeadlessDriver rowDriver;
+        RunApplication(rowDriver, {
+            [&] {
+                s.Install();
+                g_dlgMain.m_ctlInput.SetWindowText(row.typed);
+                rowDriver.Click(g_dlgMain, IDC_SEARCH);
+            },
+            [&] {
+                ASSERT_EQ(g_dlgMain.m_lstResults.Items(), row.listed);
+                ASSERT_EQ(g_bParenResultSeen, 1);
+                rowDriver.Click(g_dlgMain, row.button);
+            },
+            [&] { EXPECT_NE(Meaning().find(row.shown), std::string::npos) << Meaning(); },
+        });
+    }
 }

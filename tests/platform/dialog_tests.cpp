@@ -150,6 +150,60 @@ TEST_F(DialogTest, TypingReachesTheFocusedInputAndReportsChanges)
     EXPECT_EQ(std::count(main.log.begin(), main.log.end(), "input dblclk"), 1);
 }
 
+// A key typed while a modeless window is active goes to that window, not to the focus in the main
+// window: Esc closes the modeless window and leaves the main dialog running.
+TEST_F(DialogTest, KeysTypedInAModelessWindowReachThatWindow)
+{
+    NoticeDlg picture;
+    driver.Then([&] {
+        main.GetDlgItem(kIdInput)->SetFocus();
+        ASSERT_TRUE(picture.Create());
+        picture.ShowWindow(kSwShow);
+        Message esc;
+        esc.kind = Msg::KeyDown;
+        esc.target = picture.Handle();
+        esc.routed = true;
+        esc.key = kKeyEscape;
+        System::Get().Post(esc);
+        esc.kind = Msg::Char;
+        esc.key = 0x1B;
+        System::Get().Post(esc);
+        driver.RunUntilIdle();
+        EXPECT_FALSE(picture.IsVisibleFlag());
+        EXPECT_TRUE(picture.Exists());
+        EXPECT_FALSE(main.IsEnded());
+        // Keys typed in the main window still reach its focused input.
+        Message ch;
+        ch.kind = Msg::Char;
+        ch.target = main.Handle();
+        ch.routed = true;
+        ch.key = 'a';
+        System::Get().Post(ch);
+        driver.RunUntilIdle();
+        EXPECT_EQ(main.GetDlgItem(kIdInput)->GetWindowText(), "a");
+        main.EndDialog(0);
+    });
+    EXPECT_EQ(main.DoModal(), 0);
+}
+
+// Locking the main window's painting holds only its own redraws: the progress window still draws.
+TEST_F(DialogTest, PaintLockHoldsOnlyTheLockedWindow)
+{
+    driver.Then([&] {
+        ProgressDlg progress;
+        ASSERT_TRUE(progress.Create());
+        main.LockWindowUpdate();
+        driver.invalidated.clear();
+        main.GetDlgItem(kIdTitle)->ShowWindow(kSwHide);
+        progress.GetDlgItemAs<ProgressBar>(kIdBar)->SetPos(40);
+        EXPECT_EQ(driver.invalidated, std::vector<WindowHandle>{progress.Handle()});
+        main.UnlockWindowUpdate();
+        EXPECT_EQ(driver.invalidated, (std::vector<WindowHandle>{progress.Handle(), main.Handle()}));
+        main.EndDialog(0);
+    });
+    main.DoModal();
+}
+
 TEST_F(DialogTest, PumpOneMessageDispatchesOneMessageWithoutDialogKeys)
 {
     ProgressDlg progress;

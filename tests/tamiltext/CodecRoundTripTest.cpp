@@ -32,17 +32,19 @@ TEST(CodecRoundTrip, EveryCodeThroughTamTabAndUnicode)
     }
 }
 
-// Two letters written together read back as the same two letters, except where the font writing itself is
-// ambiguous: a consonant with 'g' followed by 'Pa' or 'Pb', or '@j' followed by 'Pa', reads as the 'l'
+// Where the reading takes two spellings of the same bytes one way, two letters written together read back
+// as other letters: a consonant with 'g' followed by 'Pa' or 'Pb', or '@j' followed by 'Pa', reads as the 'l'
 // vowel; the closing 247 of a consonant's 'l' vowel before an independent vowel, or of '@l' before the
-// character '@', is read as 'Pa'; and a lone sign or dot after a letter is read as part of it.
+// character '@' or before a letter that begins with a prefix sign, is read as 'Pa'.
 bool AmbiguousPair(const std::string& a, const std::string& b)
 {
     const bool consonant = a[0] >= 'A' && a[0] <= 'X';
+    const bool prefixedB = b[0] >= 'A' && b[0] <= 'X' && b[1] >= 'g' && b[1] <= 'l';
     return (consonant && a[1] == 'g' && (b == "Pa" || b == "Pb")) || (a == "@j" && b == "Pa") ||
-           (consonant && a[1] == 'l' && b[0] == '@') || (a == "@l" && b == "0@");
+           (consonant && a[1] == 'l' && b[0] == '@') || (a == "@l" && (b == "0@" || prefixedB));
 }
 
+// A lone sign or dot after a letter is read as part of it.
 bool FullLetter(const std::string& c) { return c[0] != 1 && c != "@n"; }
 
 // In Unicode a dead consonant and the next letter may spell a conjunct that has a code of its own.
@@ -51,17 +53,28 @@ bool UnicodeConjunct(const std::string& a, const std::string& b)
     return (a == "A`" && b[0] == 'U') || (a == "V`" && b == "Ld");
 }
 
+// Font text written from codes, read and written again, gives the same bytes; the codes read back are the
+// codes written except for the ambiguous pairs, which do read back otherwise.
 TEST(CodecRoundTrip, PairsOfLettersThroughTamAndTab)
 {
     const auto codes = AllLetterCodes();
-    int checked = 0;
+    int checked = 0, ambiguous = 0;
     for (const auto& a : codes) {
         if (!FullLetter(a)) continue;
         for (const auto& b : codes) {
-            if (!FullLetter(b) || AmbiguousPair(a, b)) continue;
+            if (!FullLetter(b)) continue;
             const std::string pair = a + b;
-            ASSERT_EQ(FontTextToCodes(CodesToTamFontText(pair)), pair) << "TAM " << Show(pair);
-            ASSERT_EQ(FontTextToCodes(CodesToTabFontText(pair)), pair) << "TAB " << Show(pair);
+            const std::string tam = CodesToTamFontText(pair), tab = CodesToTabFontText(pair);
+            const std::string fromTam = FontTextToCodes(tam), fromTab = FontTextToCodes(tab);
+            ASSERT_EQ(Show(CodesToTamFontText(fromTam)), Show(tam)) << "TAM bytes " << Show(pair);
+            ASSERT_EQ(Show(CodesToTabFontText(fromTab)), Show(tab)) << "TAB bytes " << Show(pair);
+            if (AmbiguousPair(a, b)) {
+                ASSERT_TRUE(fromTam != pair && fromTab != pair) << "not ambiguous " << Show(pair);
+                ++ambiguous;
+                continue;
+            }
+            ASSERT_EQ(fromTam, pair) << "TAM " << Show(pair);
+            ASSERT_EQ(fromTab, pair) << "TAB " << Show(pair);
             if (!UnicodeConjunct(a, b)) {
                 ASSERT_EQ(UnicodeToCodes(CodesToUnicode(pair)).codes, pair) << "Unicode " << Show(pair);
             }
@@ -69,9 +82,11 @@ TEST(CodecRoundTrip, PairsOfLettersThroughTamAndTab)
         }
     }
     EXPECT_GT(checked, 100000);
+    EXPECT_GT(ambiguous, 0);
 }
 
-// Any font bytes decode to valid codes only, and the decoded codes are a fixed point of encode + decode.
+// Any font bytes decode to valid codes only. (Their codes need not read back: a lone sign or dot written
+// after a letter joins it.)
 TEST(CodecRoundTrip, ArbitraryFontBytesDecodeToValidCodes)
 {
     std::mt19937 rng(12345);

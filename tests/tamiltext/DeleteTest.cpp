@@ -46,6 +46,7 @@ TEST(DeleteTamilLetter, Cases)
         // A sign after a blank is a letter of its own: Backspace takes the sign, not the blank with it.
         {"sign after a blank", kTamFace, Bytes({32, 163}), 2, 2, kBs, true, " ", {1, 1}},
         {"c sign after a blank", kTamFace, Bytes({32, 164}), 2, 2, kBs, true, " ", {1, 1}},
+        {"sign after an independent vowel", kTamFace, Bytes({226, 163}), 2, 2, kBs, true, Bytes({226}), {1, 1}},
         {"Delete a whole letter", kTamFace, Bytes({170, 232, 163, 233}), 0, 0, kDl, true, Bytes({233}), {0, 0}},
         {"Delete TAB dead consonant", kTabFace, Bytes({232, 162}), 0, 0, kDl, true, "", {0, 0}},
         {"Delete independent vowel", kTamFace, Bytes({220, 232}), 0, 0, kDl, true, Bytes({232}), {0, 0}},
@@ -80,6 +81,7 @@ TEST(DeleteTamilLetter, BackspaceAfterTyping)
         {"Tamil 99 l vowel right after z", Engine::Tamil99, "hz\b", Bytes({232})},
         {"Tamil 99 cluster", Engine::Tamil99, "bh\b", Bytes({233})},
         {"Tamil 99 cluster twice", Engine::Tamil99, "bh\b\b", ""},
+        {"Tamil 99 sign typed after an independent vowel", Engine::Tamil99, "g^q\b", Bytes({226})},
         {"romanised koo", Engine::Phonetic, "koo\b", Bytes({232})},
         {"romanised dead", Engine::Phonetic, "k\b", Bytes({232})},
         {"romanised word back to its start", Engine::Phonetic, "thamizh\b\b\b\b\b", ""},

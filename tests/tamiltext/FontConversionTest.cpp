@@ -34,7 +34,7 @@ TEST(FontTextToCodes, MergeRules)
         {"o then Pc", Bytes({229, 247, 164}), "@jPc"},
         {"o then Pb", Bytes({229, 247, 163}), "@jPb"},
         {"o then P dead", Bytes({229, 247, 162}), "@jP`"},
-        {"au before a prefix sign", Bytes({229, 247, 171, 245}), "@lNh"},
+        {"o and Pa before a prefix sign", Bytes({229, 247, 171, 245}), "@jPaNh"},
         {"b sign before c sign is L", Bytes({232, 163, 164}), "AaLc"},
         {"b sign before dot is L", Bytes({163, 162}), "L`"},
         {"lone b sign", Bytes({163}), "\1b"},
@@ -59,6 +59,12 @@ TEST(FontTextToCodes, MergeRules)
         // '@g' followed by 'Pa' is two letters, not the 'l' vowel.
         {"e vowel then Pa", Bytes({226, 247}), "@gPa"},
         {"e vowel then Pa, consonant", Bytes({226, 247, 243}), "@gPaLa"},
+        // A b sign after an independent vowel stays a sign: e + aa sign is not o.
+        {"e vowel then b sign", Bytes({226, 163}), "@g\1b"},
+        {"E vowel then b sign", Bytes({227, 163}), "@h\1b"},
+        {"a vowel then b sign", Bytes({220, 163}), "@a\1b"},
+        {"i vowel then b sign", Bytes({222, 163}), "@c\1b"},
+        {"o vowel then b sign", Bytes({229, 163}), "@j\1b"},
     };
     for (const auto& c : cases) EXPECT_EQ(FontTextToCodes(c.text), c.codes) << c.name;
 }
@@ -96,6 +102,8 @@ TEST(AnalyseFontLetters, Records)
         {"c glyph then b sign", Bytes({65, 163}), true, false, {{1, 'b', 1}, {'A', 'c', 1}, none}},
         {"blank then c sign", Bytes({32, 164}), true, false, {{1, 'c', 1}, {'0', ' ', 1}, none}},
         {"T then c sign", Bytes({255, 164}), true, false, {{1, 'c', 1}, {'T', '`', 1}, none}},
+        {"e vowel then b sign", Bytes({226, 163}), true, false, {{1, 'b', 1}, {'@', 'g', 1}, none}},
+        {"prefix and a vowel then b sign", Bytes({170, 220, 163}), true, false, {{1, 'b', 1}, {'@', 'g', 2}, none}},
     };
     for (const auto& c : cases) {
         g_bAfterZKey = c.afterZ;

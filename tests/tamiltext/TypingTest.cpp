@@ -63,6 +63,8 @@ TEST(Tamil99Typing, Composition)
         {"dead key then passed-through", kTamFace, "^.", Bytes({165})},
         {"dead key then a key without dead value", kTamFace, "h^h", Bytes({232, 232})},
         {"blank cancels the dead key", kTamFace, "^ q", Bytes({32, 221})},
+        // The key after a moved caret drops the dead key, which then no longer waits where it was typed.
+        {"dead key dropped after a caret move", kTamFace, std::string("h^") + kLeft + "qq", Bytes({221, 221, 232})},
         {"a lone dot after a vowel goes", kTamFace, "af", Bytes({220})},
         {"a lone dot goes in TAB", kTabFace, "af", Bytes({220})},
         // Sequences that used to destroy a finished letter.
@@ -71,6 +73,12 @@ TEST(Tamil99Typing, Composition)
         {"prefix sign kept by a doubling", kTamFace, "h^gh", Bytes({130, 170, 232})},
         {"lone dot keeps a glyph without code", kTamFace, "Af", Bytes({150})},
         {"lone dot keeps a sign pair", kTamFace, "^q^sf", Bytes({163, 164})},
+        {"lone dot keeps a prefix sign before a vowel", kTamFace, "^gaf", Bytes({170, 220})},
+        {"lone dot keeps a sign after a precomposed letter", kTamFace, "hd^sf", Bytes({176, 164})},
+        // Where nothing is lost the letter before a lone dot takes its TAM form.
+        {"lone dot makes a sign typed apart one glyph", kTamFace, "h^sf", Bytes({65})},
+        {"lone dot makes a u sign typed apart one glyph", kTamFace, "h^df", Bytes({176})},
+        {"lone dot only goes in TAB", kTabFace, "h^sf", Bytes({232, 164})},
     });
 }
 

@@ -62,7 +62,10 @@ TEST(LetterRowsCodec, RowOfRandomWordsMatchesTheirFirstLetterCode)
                 continue;
             const std::string back = FontTextToCodes(tab);
             ASSERT_GE(back.size(), 2u);
-            EXPECT_EQ(LetterRowOfTabText(tab), RowOfCode(back[0], back[1]))
+            // The two glyphs of '@l' before a prefix sign read as '@j' and 'Pa'; the word still stands
+            // in the row of '@l', as written.
+            const bool auRead = first == '@' && second == 'l' && back.starts_with("@jPa");
+            EXPECT_EQ(LetterRowOfTabText(tab), auRead ? RowOfCode(first, second) : RowOfCode(back[0], back[1]))
                 << "code " << first << second << " as " << ::testing::PrintToString(tab);
         }
     }

@@ -11,6 +11,7 @@
 
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/RootFinder.h"
+#include "tamiltext/Codec.h"
 #include "tamiltext/UnicodeTamil.h"
 #include "tools/WordListBuilder.h"
 
@@ -111,8 +112,8 @@ protected:
 };
 
 TEST_F(SampleLexicon, EveryVerbStemHasItsDictionaryForm) {
-    // Stems that the form maker's rules do not reach; the root finder then lists them raw.
-    const std::vector<std::string> refused = {Codes("கற்க"), Codes("காய")};
+    // A stem that the form maker's rules do not reach; the root finder then lists it raw.
+    const std::vector<std::string> refused = {Codes("காய")};
     int stems = 0;
     for (int i = 0; i < g_MainWordTable.Count(); ++i) {
         const WordEntry& e = g_MainWordTable.Entry(i);
@@ -164,6 +165,15 @@ TEST_F(SampleLexicon, FindRootsOnTheSampleWords) {
         for (const char* root : r.roots) expected.push_back(Codes(root));
         EXPECT_EQ(FindRootCandidates(Codes(r.word)), expected) << r.word;
     }
+}
+
+// A typed word reaches the analyser as the program reads its font text, so the lists hold that reading:
+// "ஔ" before a prefix sign reads as "ஒ" and "ய" (the same two glyphs).
+TEST_F(SampleLexicon, WordsAreListedAsTheirFontTextReads) {
+    const auto read = [](const char* unicode) { return FontTextToCodes(CodesToTamFontText(Codes(unicode))); };
+    ASSERT_NE(read("ஔவை"), Codes("ஔவை"));
+    EXPECT_EQ(FindRootCandidates(read("ஔவையின்")), std::vector<std::string>{read("ஔவை")});
+    EXPECT_EQ(FindRootCandidates(read("ஔடதம்")), std::vector<std::string>{Codes("ஔடதம்")});
 }
 
 // The analyser's state left by one word does not change the roots of the next.

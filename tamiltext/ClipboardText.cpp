@@ -1,0 +1,78 @@
+// The clipboard's Unicode for the font text of the Tamil faces.
+#include "tamiltext/ClipboardText.h"
+
+#include "tamiltext/Codec.h"
+#include "tamiltext/Tamil99Typing.h"
+#include "tamiltext/UnicodeTamil.h"
+
+namespace {
+
+// The length of the UTF-8 character at i and its code point; 0 for a malformed one.
+std::size_t NextCodePoint(std::string_view utf8, std::size_t i, unsigned& cp)
+{
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > utf8.size())
+        return 0;
+    cp = n == 1 ? b : b & (0x3Fu >> (n - 1));
+    for (std::size_t k = 1; k < n; ++k) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
+        if ((c & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return n;
+}
+
+} // namespace
+
+std::string TamilFaceTextConverter::ToUnicode(std::string_view fontText, std::string_view face) const
+{
+    if (!IsTamFace(face) && !IsTabFace(face))
+        return platform::FaceTextConverter::ToUnicode(fontText, face);
+    std::string out;
+    for (const UnicodeLetter& letter : FontTextToUnicodeLetters(fontText, IsTabFace(face)))
+        if (letter.text != "\xEF\xBF\xBD")   // a byte without a letter stands for nothing
+            out += letter.text;
+    return out;
+}
+
+std::vector<std::string> TamilFaceTextConverter::FromUnicode(std::string_view utf8, std::string_view face) const
+{
+    const bool tab = IsTabFace(face);
+    const bool tamil = tab || IsTamFace(face);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        unsigned cp = 0;
+        const std::size_t n = NextCodePoint(utf8, i, cp);
+        if (n == 0) {
+            ++i;   // malformed: nothing
+            continue;
+        }
+        if (cp < 0x80) {
+            out.emplace_back(1, static_cast<char>(cp));   // English as it is
+            i += n;
+            continue;
+        }
+        // Tamil letters (and the passed-through signs) as far as the mapping knows them.
+        std::size_t run = i;
+        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) >= 0x80)
+            ++run;
+        const UnicodeToCodesResult letters = UnicodeToCodes(utf8.substr(i, run - i));
+        const std::size_t converted = letters.ok ? run - i : letters.errorOffset;
+        for (std::size_t k = 0; tamil && k + 1 < letters.codes.size(); k += 2) {
+            const char first = letters.codes[k];
+            const char second = letters.codes[k + 1];
+            out.push_back(tab ? LetterToTabFontText(first, second) : LetterToTamFontText(first, second));
+        }
+        if (converted > 0) {
+            i += converted;
+            continue;
+        }
+        // A character without a letter: Latin-1 in a Latin face, nothing otherwise.
+        if (!tamil && cp <= 0xFF)
+            out.emplace_back(1, static_cast<char>(cp));
+        i += n;
+    }
+    return out;
+}
