@@ -18,6 +18,9 @@ void ClearRootList();
 void AddRootCandidate(std::string_view root);
 void AddResultRoot(const std::string& word);
 int GetCommonPrefixLength(std::string_view word, std::string_view root);
+// The roots that IsFormOfRoot compares with in mode 1; nothing in the program fills them.
+inline constexpr size_t kRootsToCompare = 15;
+extern std::array<std::string, kRootsToCompare> g_aRootsToCompare;
 
 // Dictionary-form maker: 1 with the form in out, 0 (out empty) when none can be made.
 int MakeDictionaryForm(const std::string& stem, std::string& out);

@@ -63,7 +63,9 @@ public:
         if (Ends("A`Aa")) return Try(Replace(1, "e")) || Try(Replace(4, ""));
         if (Ends("Ea") || Ends("Qa")) return Try(Replace(1, "e"));
         if (Ends("Pa")) return Try(Replace(1, "`"));
-        if (Ends("Q`Aa")) return Try(Replace(2, "M`"));
+        // "Q`Aa" comes from a root in "M`" (as the listed "HcQ`Aa" -> "HcM`", and "Q`Qe", "Q`Qa" in
+        // the participle stems); "Q`M`" would be no word.
+        if (Ends("Q`Aa")) return Try(Replace(4, "M`"));
         if (Ends("Ra")) return Try(Replace(1, "`"));
         if (Ends("B`Aa")) return Try(Replace(1, "e"));
         return Try(Replace(1, "`")) || Try(Replace(1, "e"));

@@ -21,9 +21,6 @@ void RecordEnding(const char* ending) {
     g_bEndingRecorded = 1;
 }
 
-// The last letter (two characters) of a word.
-std::string LastLetter(const std::string& w) { return w.size() >= 2 ? w.substr(w.size() - 2) : w; }
-
 bool EndsDead(std::string_view w) { return w.size() >= 2 && w.back() == '`'; }
 
 // The same consonant twice, the second with vowel 'e', of one of the classes.
@@ -131,7 +128,7 @@ int CheckStemEndingMatch(int d, int k, std::string& stem, const std::string& end
         if (EndsDead(t) && OneOf(t[t.size() - 2], "FMPJRK")) {
             if (IsShortConsonantRoot(t)) {
                 if (!g_bUndoubledStem) {
-                    RecordCorrection(t + LastLetter(t), kCorrectionAddDoubled);
+                    RecordCorrection(t + t[t.size() - 2], kCorrectionAddDoubled);
                     return kFaulty;
                 }
             } else if (g_bUndoubledStem) {

@@ -144,7 +144,9 @@ int AnalyseNounEnding(std::string& w, int nQuiet) {
                 return kFaulty;
             }
             if (g_bCheckShortRoot && IsShortConsonantRoot(w)) {
-                RecordCorrection(w + w.substr(w.size() - 2), kCorrectionAddDoubled);
+                // The doubled copy as a consonant class alone: the suggestion list gives it the
+                // vowel that follows in the checked word.
+                RecordCorrection(w + w[w.size() - 2], kCorrectionAddDoubled);
                 return kFaulty;
             }
             return Accept(w);
@@ -154,7 +156,7 @@ int AnalyseNounEnding(std::string& w, int nQuiet) {
             if (w == "GaNaQe" || w == "@bQe") return kAccepted;
             if (At(w, n - 3) == 'f' && OneOf(At(w, n - 4), "RH")) return kAccepted;
             if (EndsWithEeOrQe(w)) {
-                RecordCorrection(w.substr(0, w.size() - 1) + "`" + w[w.size() - 2] + "`", kCorrectionAddDoubled);
+                RecordCorrection(w.substr(0, w.size() - 1) + "`" + w[w.size() - 2], kCorrectionAddDoubled);
                 return kFaulty;
             }
             return Accept(w);
@@ -309,7 +311,7 @@ int AnalyseNounEnding(std::string& w, int nQuiet) {
                         if (g_bInvertShortRoot) {
                             if (!IsShortConsonantRoot(e)) continue;
                         } else if (IsShortConsonantRoot(e)) {
-                            RecordCorrection(t + (d ? std::string(1, e[0]) + "`" : std::string()) + e + e.substr(e.size() - 2),
+                            RecordCorrection(t + (d ? std::string(1, e[0]) + "`" : std::string()) + e + e[e.size() - 2],
                                              kCorrectionAddDoubled);
                             continue;
                         }
@@ -503,135 +505,141 @@ int AnalyseNounForm(const std::string& p, int nQuiet) {
     AddResultRoot(analysed);
     ResetResultStem();
     ResetAltRoots();
+    // The word's own acceptance stands whatever the further readings below answer; they may
+    // still add roots of their own.
+    const int own = r;
+    const int further = [&]() -> int {
 
-    // 4. Near misses.
-    if (g_bSuggestMode && g_nAnalysisMode == 2 && !g_bPartRootFound && nQuiet == 0) {
-        table.CollectNearMisses((cr == kAccepted || g_bInvertJStem) ? analysed : p, 0, 0);
-        table.CollectNearMisses(p, 0, 0);
-    }
-
-    // 5. Once more without the doubled-final rule, for its effect on the result state only.
-    if (!(EndsDead(p) && OneOf(p[p.size() - 2], "EGA"))) {
-        Saved doubledFinal(g_bCheckDoubledFinal);
-        Saved suggest(g_bSuggestMode);
-        g_bCheckDoubledFinal = 0;
-        g_bSuggestMode = 0;
-        AnalyseCopy(p, nQuiet);
-    }
-
-    // 6.
-    if (g_szFirstEnding == "AaP`") g_bEndingRecorded = 0;
-
-    // 7. The noun-form endings.
-    SplitRows rows;
-    const int i = g_bCheckingSuggestions ? -1 : FindMatchingEnding(g_aNounFormEndings, g_nNounFormEndings, p, rows);
-    const int recordedBefore = g_bEndingRecorded;
-
-    if (i < 0) {
-        // 8. No noun-form ending.
-        if (g_bEndingAppended) return kNotApplicable;
-        if (const char x = PrefixClass(p)) {
-            std::string q = p.substr(4);
-            if (x == 'N') {
-                if (OneOf(At(q, 1), "efjk")) {
-                    q[0] = '@';
-                    r = AnalyseCopy(q, 2);
-                    return table.IsKind5Word(q) ? kAccepted : r;
-                }
-                if (AnalyseCopy(q, 2) == kAccepted || table.IsKind5Word(q)) return kAccepted;
-                q[0] = '@';
-                if (AnalyseCopy(q, 2) == kAccepted || table.IsKind5Word(q)) return kAccepted;
-                return r;
-            }
-            if (x == 'R') {
-                q[0] = 'H';
-                if (q != "HbP`") return kFaulty;
-                r = AnalyseCopy(q, nQuiet);
-                return table.IsKind5Word(q) ? kAccepted : r;
-            }
-            r = AnalyseCopy(q, 2);
-            if (r == kAccepted) return kAccepted;
-            CollectNearMissesOf(q, 0, 0);
-            return table.IsKind5Word(q) ? kAccepted : kFaulty;
+        // 4. Near misses.
+        if (g_bSuggestMode && g_nAnalysisMode == 2 && !g_bPartRootFound && nQuiet == 0) {
+            table.CollectNearMisses((cr == kAccepted || g_bInvertJStem) ? analysed : p, 0, 0);
+            table.CollectNearMisses(p, 0, 0);
         }
-        if (n > 6 && p.ends_with("AaP`")) {
-            auto storedAccepts = [&](const char* ending) {
-                if (g_szStoredStem.size() <= 1) return false;
-                g_szStoredStem += ending;
-                std::string check = g_szStoredStem;
-                Saved suggest(g_bSuggestMode);
-                g_bSuggestMode = 0;
-                return CheckAaPEnding(check) == kAccepted;
-            };
-            if (p.ends_with("A`AaP`")) {
-                if (AnalyseCopy(replaceTail(6, ""), nQuiet) == kAccepted && storedAccepts("A`AaP`")) return kAccepted;
-            } else {
-                if (p.ends_with("B`AaP`")) {
-                    std::string x2 = replaceTail(4, "");
-                    x2[x2.size() - 2] = 'J';
-                    if (x2.size() == 4) return kFaulty;
-                    if (AnalyseCopy(x2, nQuiet) == kAccepted) return kAccepted;
-                }
-                if (AnalyseCopy(replaceTail(4, ""), nQuiet) == kAccepted && storedAccepts("AaP`")) return kAccepted;
-            }
+
+        // 5. Once more without the doubled-final rule, for its effect on the result state only.
+        if (!(EndsDead(p) && OneOf(p[p.size() - 2], "EGA"))) {
+            Saved doubledFinal(g_bCheckDoubledFinal);
+            Saved suggest(g_bSuggestMode);
+            g_bCheckDoubledFinal = 0;
+            g_bSuggestMode = 0;
+            AnalyseCopy(p, nQuiet);
         }
-    } else {
-        // 9. Each stem the noun-form ending leaves.
-        const std::string ending = g_aNounFormEndings[i];
-        RecordEnding(ending);
-        for (const std::string& row : rows) {
-            std::string t = RowStem(row);
-            ResetResultStem();
-            if (ending[0] == 'A') {
-                if (t.ends_with("aA`")) {
-                    t[t.size() - 2] = 'J';
-                    g_bCheckJStem = 0;
-                    if (AnalyseCopy(t, nQuiet) == kAccepted) return kAccepted;
-                } else if (t.ends_with("M`A`") && t.size() > 4) {
-                    continue;
-                } else if (t.ends_with("A`")) {
-                    std::string junction = t;
-                    if (CheckJunctionDoubling(junction, "Ab") != 0 && AnalyseCopy(t, nQuiet) == kAccepted) return kAccepted;
-                } else if (!t.ends_with("J`")) {
-                    if (AnalyseCopy(t, nQuiet) == kAccepted) return kAccepted;
-                }
-            } else if (AnalyseCopy(t, nQuiet) == kAccepted) {
-                return kAccepted;
-            }
-            if (g_bEndingAppended) continue;
-            const bool endsA = t.ends_with("a");
-            if (const char x = PrefixClass(t)) {
-                const std::string q = t.substr(4);
-                auto variant = [&](char first) {
-                    std::string v = q;
-                    v[0] = first;
-                    return AnalyseCopy(v, 2) == kAccepted;
-                };
+
+        // 6.
+        if (g_szFirstEnding == "AaP`") g_bEndingRecorded = 0;
+
+        // 7. The noun-form endings.
+        SplitRows rows;
+        const int i = g_bCheckingSuggestions ? -1 : FindMatchingEnding(g_aNounFormEndings, g_nNounFormEndings, p, rows);
+        const int recordedBefore = g_bEndingRecorded;
+
+        if (i < 0) {
+            // 8. No noun-form ending.
+            if (g_bEndingAppended) return kNotApplicable;
+            if (const char x = PrefixClass(p)) {
+                std::string q = p.substr(4);
                 if (x == 'N') {
                     if (OneOf(At(q, 1), "efjk")) {
-                        if (variant('@')) return kAccepted;
-                    } else if (variant('N') || variant('@')) {
+                        q[0] = '@';
+                        r = AnalyseCopy(q, 2);
+                        return table.IsKind5Word(q) ? kAccepted : r;
+                    }
+                    if (AnalyseCopy(q, 2) == kAccepted || table.IsKind5Word(q)) return kAccepted;
+                    q[0] = '@';
+                    if (AnalyseCopy(q, 2) == kAccepted || table.IsKind5Word(q)) return kAccepted;
+                    return r;
+                }
+                if (x == 'R') {
+                    q[0] = 'H';
+                    if (q != "HbP`") return kFaulty;
+                    r = AnalyseCopy(q, nQuiet);
+                    return table.IsKind5Word(q) ? kAccepted : r;
+                }
+                r = AnalyseCopy(q, 2);
+                if (r == kAccepted) return kAccepted;
+                CollectNearMissesOf(q, 0, 0);
+                return table.IsKind5Word(q) ? kAccepted : kFaulty;
+            }
+            if (n > 6 && p.ends_with("AaP`")) {
+                auto storedAccepts = [&](const char* ending) {
+                    if (g_szStoredStem.size() <= 1) return false;
+                    g_szStoredStem += ending;
+                    std::string check = g_szStoredStem;
+                    Saved suggest(g_bSuggestMode);
+                    g_bSuggestMode = 0;
+                    return CheckAaPEnding(check) == kAccepted;
+                };
+                if (p.ends_with("A`AaP`")) {
+                    if (AnalyseCopy(replaceTail(6, ""), nQuiet) == kAccepted && storedAccepts("A`AaP`")) return kAccepted;
+                } else {
+                    if (p.ends_with("B`AaP`")) {
+                        std::string x2 = replaceTail(4, "");
+                        x2[x2.size() - 2] = 'J';
+                        if (x2.size() == 4) return kFaulty;
+                        if (AnalyseCopy(x2, nQuiet) == kAccepted) return kAccepted;
+                    }
+                    if (AnalyseCopy(replaceTail(4, ""), nQuiet) == kAccepted && storedAccepts("AaP`")) return kAccepted;
+                }
+            }
+        } else {
+            // 9. Each stem the noun-form ending leaves.
+            const std::string ending = g_aNounFormEndings[i];
+            RecordEnding(ending);
+            for (const std::string& row : rows) {
+                std::string t = RowStem(row);
+                ResetResultStem();
+                if (ending[0] == 'A') {
+                    if (t.ends_with("aA`")) {
+                        t[t.size() - 2] = 'J';
+                        g_bCheckJStem = 0;
+                        if (AnalyseCopy(t, nQuiet) == kAccepted) return kAccepted;
+                    } else if (t.ends_with("M`A`") && t.size() > 4) {
+                        continue;
+                    } else if (t.ends_with("A`")) {
+                        // The doubled "A`" belongs to the junction: the stem is analysed without it.
+                        if (CheckJunctionDoubling(t, "Ab") != 0 && AnalyseCopy(t, nQuiet) == kAccepted) return kAccepted;
+                    } else if (!t.ends_with("J`")) {
+                        if (AnalyseCopy(t, nQuiet) == kAccepted) return kAccepted;
+                    }
+                } else if (AnalyseCopy(t, nQuiet) == kAccepted) {
+                    return kAccepted;
+                }
+                if (g_bEndingAppended) continue;
+                const bool endsA = t.ends_with("a");
+                if (const char x = PrefixClass(t)) {
+                    const std::string q = t.substr(4);
+                    auto variant = [&](char first) {
+                        std::string v = q;
+                        v[0] = first;
+                        return AnalyseCopy(v, 2) == kAccepted;
+                    };
+                    if (x == 'N') {
+                        if (OneOf(At(q, 1), "efjk")) {
+                            if (variant('@')) return kAccepted;
+                        } else if (variant('N') || variant('@')) {
+                            return kAccepted;
+                        }
+                    } else if (x == 'R') {
+                        if (variant('H')) return kAccepted;
+                    } else if (AnalyseCopy(q, 2) == kAccepted) {
                         return kAccepted;
                     }
-                } else if (x == 'R') {
-                    if (variant('H')) return kAccepted;
-                } else if (AnalyseCopy(q, 2) == kAccepted) {
-                    return kAccepted;
+                    for (size_t e = 0; e < kAppendedEndings.size(); ++e) {
+                        if (e < 2 && !endsA) continue;
+                        if (AnalyseCopy(q + kAppendedEndings[e], nQuiet) == kNotApplicable) return kNotApplicable;
+                    }
                 }
                 for (size_t e = 0; e < kAppendedEndings.size(); ++e) {
                     if (e < 2 && !endsA) continue;
-                    if (AnalyseCopy(q + kAppendedEndings[e], nQuiet) == kNotApplicable) return kNotApplicable;
+                    if (t.size() > 95) return kFaulty;
+                    t += kAppendedEndings[e];
+                    if (AnalyseCopy(t, nQuiet) == kAccepted) return kAccepted;
                 }
             }
-            for (size_t e = 0; e < kAppendedEndings.size(); ++e) {
-                if (e < 2 && !endsA) continue;
-                if (t.size() > 95) return kFaulty;
-                t += kAppendedEndings[e];
-                if (AnalyseCopy(t, nQuiet) == kAccepted) return kAccepted;
-            }
         }
-    }
-    // 10.
-    g_bEndingRecorded = recordedBefore;
-    return kNotApplicable;
+        // 10.
+        g_bEndingRecorded = recordedBefore;
+        return kNotApplicable;
+    }();
+    return own == kAccepted ? kAccepted : further;
 }

@@ -331,11 +331,12 @@ int RecogniseBAcQaEndings(const std::string& word) {
 int RecogniseTripleEndings(const std::string& word) {
     const ListSplit split = SplitAtList(g_aTripleEndings, word);
     if (!split) return kNotApplicable;
+    // The glide cuts of this split; the nested check below splits again and overwrites them.
+    const int cutB = g_bVowelStemCutB;
+    const int cutA = g_bVowelStemCutA;
     EndingRecord record;
     record.Record(split.ending);
     if (split.ending == "@bGbL`" && Accepts(CheckCategory55Form(WithLast(CutLast(word, 4), 'a')))) return kAccepted;
-    const int cutB = g_bVowelStemCutB;
-    const int cutA = g_bVowelStemCutA;
     for (const std::string& s : split.stems) {
         const size_t n = s.size();
         const std::string a = WithLast(s, 'a');

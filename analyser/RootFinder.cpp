@@ -6,9 +6,23 @@
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/CodeTests.h"
 
+std::array<std::string, kRootsToCompare> g_aRootsToCompare;
+
 namespace {
 
 using codes::OneOf;
+
+// While IsFormOfRoot runs, found roots are compared with its root instead of being listed.
+struct RootComparison {
+    const std::string& root;
+    int mode;
+    bool found = false;
+};
+RootComparison* g_pComparison = nullptr;
+
+// Roots handed to the list (listed, or refused as duplicates or beyond the 30th), so that a pass
+// can tell whether it collected any.
+int g_nRootsOffered = 0;
 
 
 // An independent vowel followed by a doubled dead consonant: '@', a/c/g, X, '`', X.
@@ -17,15 +31,35 @@ bool HasDoubledAfterVowel(std::string_view w) {
            w[4] == w[2];
 }
 
+std::string DictionaryFormOrRaw(const std::string& stem) {
+    std::string form;
+    return MakeDictionaryForm(stem, form) ? form : stem;
+}
+
 void ResetResults() {
     ResetResultStem();
     ResetAltRoots();
 }
 
-std::string DictionaryFormOrRaw(const std::string& stem) {
-    std::string form;
-    return MakeDictionaryForm(stem, form) ? form : stem;
+// After a pass that accepted: its root from the result strings, or, when nothing in the pass
+// collected a root, the one its acceptor wrote only into the result root or, for a clitic host,
+// into the ending stem.
+void AddAcceptedRoot(const std::string& word, int offeredBefore) {
+    AddResultRoot(word);
+    if (g_nRootsOffered != offeredBefore) return;
+    const std::string& written = IsEmptyResult(g_szEndingStem) ? g_szResultRoot : g_szEndingStem;
+    if (!IsEmptyResult(written)) AddRootCandidate(DictionaryFormOrRaw(written));
 }
+
+// Runs one accepting pass with the written root of an earlier pass cleared.
+template <typename Pass>
+void RunPass(std::string& word, Pass pass) {
+    g_szResultRoot = kEmptyResult;
+    g_szEndingStem = kEmptyResult;
+    const int offered = g_nRootsOffered;
+    if (pass(word) == kAccepted) AddAcceptedRoot(word, offered);
+}
+
 
 // Whether a kind-0 entry equal to the piece exists, and its category.
 bool IsKind0Piece(const std::string& piece, int& category) {
@@ -100,6 +134,15 @@ void ClearRootList() {
 
 void AddRootCandidate(std::string_view root) {
     if (root.empty() || root[0] == ' ' || root.size() > kMaxRootLength) return;
+    ++g_nRootsOffered;
+    if (g_pComparison) {
+        RootComparison& c = *g_pComparison;
+        if (c.mode == 0 && root == c.root) c.found = true;
+        if (c.mode == 1 && std::find(g_aRootsToCompare.begin(), g_aRootsToCompare.end(), root) != g_aRootsToCompare.end()) {
+            c.found = true;
+        }
+        return;
+    }
     if (g_nRootCandidates >= kMaxRootCandidates) return;
     auto end = g_aRootCandidates.begin() + g_nRootCandidates;
     if (std::find(g_aRootCandidates.begin(), end, root) != end) return;
@@ -138,6 +181,16 @@ void AddResultRoot(const std::string& word) {
     }
 }
 
+namespace {
+
+void AddSplitResults(const std::string& word) {
+    if (g_bSplitFound) AddRootCandidate(DictionaryFormOrRaw(g_szSplitStem));
+    if (g_bSplit2Found) AddRootCandidate(DictionaryFormOrRaw(g_szSplitStem2));
+    if (g_bCompoundFound) AddResultRoot(word);
+}
+
+}  // namespace
+
 int CWordAnalyser::FindRoots(std::string& word) {
     ClearRootList();
     g_nRootCandidates = 0;
@@ -146,30 +199,29 @@ int CWordAnalyser::FindRoots(std::string& word) {
 
     ResetResults();
     word = saved;
-    if (MatchEndingTables(word) == kAccepted) AddResultRoot(word);
+    RunPass(word, [this](std::string& w) { return MatchEndingTables(w); });
 
     g_bGCut = 0;
     g_bACut = 0;
     ResetResults();
-    if (AnalyseByEndingSets(word) == kAccepted) AddResultRoot(word);
+    RunPass(word, AnalyseByEndingSets);
 
     ResetResults();
     word = saved;
-    if (IsAcceptedWordForm(word) == kAccepted) AddResultRoot(word);
+    RunPass(word, [](std::string& w) { return IsAcceptedWordForm(w); });
 
     g_bEndingAppended = 1;
     ResetResults();
     TryAppendedEndings(word, saved);
 
-    if (g_bSplitFound) AddRootCandidate(DictionaryFormOrRaw(g_szSplitStem));
-    if (g_bSplit2Found) AddRootCandidate(DictionaryFormOrRaw(g_szSplitStem2));
-    if (g_bCompoundFound) AddResultRoot(word);
+    AddSplitResults(word);
 
     word = saved;
-    if (AnalyseByEndingSets(word) == kAccepted) {
+    RunPass(word, [](std::string& w) {
+        const int r = AnalyseByEndingSets(w);
         g_pWordTable = &g_MainWordTable;
-        AddResultRoot(word);
-    }
+        return r;
+    });
     g_pWordTable = &g_MainWordTable;
 
     AddRForLVariants();
@@ -179,22 +231,51 @@ int CWordAnalyser::FindRoots(std::string& word) {
     return g_nRootCandidates;
 }
 
-// Runs the passes of FindRoots on the word and looks for the root among what they find; the
-// candidate list is left as it was. Mode 1 compares with a list of roots that nothing fills.
+// The passes of FindRoots without the acceptor chains, every one with the appended-ending steps of
+// the noun-form analyser off, and a found root compared instead of listed.
 int CWordAnalyser::IsFormOfRoot(const std::string& root, std::string& word, int mode) {
-    const auto savedList = g_aRootCandidates;
-    const int savedCount = g_nRootCandidates;
+    RootComparison comparison{root, mode};
+    g_pComparison = &comparison;
     g_bSuggestMode = 0;
-    FindRoots(word);
+    ResetRunState();
     g_bEndingAppended = 1;
-    int found = 0;
-    for (int i = 0; i < g_nRootCandidates && mode == 0; ++i) {
-        if (g_aRootCandidates[static_cast<size_t>(i)] == root) found = 1;
+    const std::string saved = word;
+    auto finish = [&] {
+        g_pComparison = nullptr;
+        g_pWordTable = &g_MainWordTable;
+        word = saved;
+        return comparison.found ? 1 : 0;
+    };
+
+    // A word in a bare final consonant may itself be the root: listed (but not only as kind 11)
+    // in the main table, or in the spare table.
+    if (word.size() >= 2 && word.back() == '`') {
+        const std::vector<WordMatch> matches = g_MainWordTable.CollectEntries(word);
+        if (std::any_of(matches.begin(), matches.end(), [](const WordMatch& m) { return m.nKind != 11; }) ||
+            g_SpareWordTable.Contains(word)) {
+            AddRootCandidate(word);
+        }
     }
-    g_aRootCandidates = savedList;
-    g_nRootCandidates = savedCount;
-    g_pWordTable = &g_MainWordTable;
-    return found;
+    if (comparison.found) return finish();
+
+    ResetResults();
+    RunPass(word, [this](std::string& w) { return MatchEndingTables(w); });
+    if (comparison.found) return finish();
+
+    g_bGCut = 0;
+    g_bACut = 0;
+    ResetResults();
+    word = saved;
+    RunPass(word, AnalyseByEndingSets);
+    if (comparison.found) return finish();
+
+    ResetResults();
+    TryAppendedEndings(word, saved);
+    if (comparison.found) return finish();
+
+    word = saved;
+    AddSplitResults(word);
+    return finish();
 }
 
 std::vector<std::string> FindRootCandidates(std::string_view codes) {

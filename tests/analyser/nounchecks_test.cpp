@@ -121,6 +121,14 @@ TEST_F(NounChecks, StemEndingMatch) {
     std::string k11 = "HaJa";
     EXPECT_EQ(CheckStemEndingMatch(1, 0, k11, "AaJa"), kNotApplicable);
     EXPECT_EQ(CheckStemEndingMatch(0, 0, k11, "AaJa"), kAccepted);
+
+    // A short root before a vowel ending lacks its doubled final consonant: the correction holds
+    // the copy as a class alone, for the suggestion list to give it the vowel that follows.
+    std::string shortRoot = "KaM`";
+    EXPECT_EQ(CheckStemEndingMatch(0, 0, shortRoot, "@cM`"), kFaulty);
+    EXPECT_EQ(LastCorrection(), "KaM`M");
+    g_bUndoubledStem = 1;
+    EXPECT_EQ(CheckStemEndingMatch(0, 0, shortRoot, "@cM`"), kNotApplicable);
 }
 
 }  // namespace

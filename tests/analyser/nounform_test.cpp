@@ -87,14 +87,44 @@ TEST_F(NounForm, WrongJunctionConsonantIsCorrected) {
 }
 
 TEST_F(NounForm, NounFormAddsTheRootAndTriesTheNounFormEndings) {
-    // The word itself is analysed first and its root added; the answer is not its acceptance.
-    EXPECT_EQ(AnalyseNounForm("KaLcI`IaLa", 0), kNotApplicable);
+    // The word itself is analysed first, its root added, and its acceptance is the answer.
+    EXPECT_EQ(AnalyseNounForm("KaLcI`IaLa", 0), kAccepted);
     EXPECT_EQ(Roots(), (std::vector<std::string>{"KaLc"}));
+    ClearRootList();
+    g_nRootCandidates = 0;
+    EXPECT_EQ(AnalyseNounForm("GaGa", 0), kNotApplicable);
+    EXPECT_TRUE(Roots().empty());
     // A noun-form ending cut off a noun.
     ResetRunState();
     EXPECT_EQ(AnalyseNounForm("JaLaJcRaL`", 0), kAccepted);
     EXPECT_EQ(g_szResultStem, "JaLaJ`");
     EXPECT_EQ(g_szFirstEnding, "@cRaL`");
+}
+
+// "AbLaR`", "AbLaL`" and "AbLc" after a doubled "A`": a stem in vowel 'a' has it read as "J`", any
+// other stem is analysed with the doubled consonant cut.
+TEST_F(NounForm, NounFormEndingsAfterADoubledA) {
+    struct Row {
+        const char* word;
+        int result;
+        const char* stem;
+        const char* ending;  // the recorded first ending
+    };
+    const std::vector<Row> rows = {
+        {"KaLcA`AbLaR`", kAccepted, "KaLc", "AbLaR`"},
+        {"KbA`AbLaL`", kAccepted, "Kb", "AbLaL`"},
+        {"KaLcA`AbLc", kAccepted, "KaLc", "AbLc"},
+        {"JaLaA`AbLaR`", kAccepted, "JaLaJ`", "AbLaR`"},  // the stem in 'a' with "A`" read as "J`"
+        {"GaGaA`AbLaR`", kNotApplicable, " ", ""},
+    };
+    for (const Row& r : rows) {
+        ResetRunState();
+        EXPECT_EQ(AnalyseNounForm(r.word, 0), r.result) << r.word;
+        EXPECT_EQ(g_szResultStem, r.stem) << r.word;
+        if (r.result == kAccepted) {
+            EXPECT_EQ(g_szFirstEnding, r.ending) << r.word;
+        }
+    }
 }
 
 TEST_F(NounForm, AaMReadAsAaPIsFaulty) {

@@ -106,6 +106,28 @@ TEST_F(RecognisersListed, SmallSharedRecognisers) {
     EXPECT_EQ(RecogniseTripleEndings("JaKhR`"), kNotApplicable);
 }
 
+// The stems are judged by the glide cuts of the triple-ending split itself: an entry that only a
+// nested split of the "@bGbL`" check reaches does not change the answer.
+TEST_F(RecognisersListed, TripleEndingsReadTheirOwnSplitFlags) {
+    struct Row {
+        const char* name;
+        std::vector<std::tuple<std::string, int, int>> entries;
+        const char* word;
+        int result;
+    };
+    const std::vector<Row> rows = {
+        {"glide-cut stem", {{"KaAaAa", 1, 55}}, "KaAaAaNbGbL`", kNotApplicable},
+        {"glide-cut stem, unrelated entry", {{"KaAaAa", 1, 55}, {"@aNa", 1, 55}}, "KaAaAaNbGbL`", kNotApplicable},
+        {"stem without a glide", {{"KaAaAa", 1, 55}}, "KaAaAbGbL`", kAccepted},
+        {"stem without a glide, unrelated entry", {{"KaAaAa", 1, 55}, {"@aNa", 1, 55}}, "KaAaAbGbL`", kAccepted},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Load(r.entries);
+        EXPECT_EQ(RecogniseTripleEndings(r.word), r.result);
+    }
+}
+
 TEST_F(RecognisersListed, ChainsSeeTheCutOfTheKind3Recogniser) {
     EXPECT_EQ(IsAcceptedWordForm("KaLgRa"), kAccepted);
 

@@ -132,6 +132,28 @@ TEST_F(WithTable, SameWordSameRootsAndPublicEntry) {
     EXPECT_EQ(g_bEndingRecorded, 0);
 }
 
+// Roots that an acceptor wrote only into the result root, or into the ending stem of a clitic host,
+// are collected when nothing else in the pass collected a root.
+TEST_F(WithTable, RootsWrittenByAcceptorsAreCollected) {
+    Use({{"@aGe", 2, 1}, {"@cB`Ah", 2, 1}, {"@aNaL`", 0, 1}, {"JaLaJ`", 0, 0}});
+    struct Row {
+        const char* word;
+        std::vector<std::string> roots;
+    };
+    const std::vector<Row> rows = {
+        {"@aGeGbR`", {"@aGe"}},          // a clitic host before "GbR`": the ending stem
+        {"@cB`AhGbR`", {"@cB`Ah"}},
+        {"@aNaRi", {"@aNaR`"}},          // a whole vowel-initial ending left by "@i": the result root
+        {"@aNaPeA`Ae", {"@aNaP`"}},
+        {"@aNaLi", {"@aNaL`"}},          // listed too: collected once
+        {"JaLaG`Gi", {"JaLaJ`"}},        // a pass that collected its root adds no written one
+        {"IkMbAcKaGe", {}},              // accepted as a whole word, with no root written
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(FindRootCandidates(r.word), r.roots) << r.word;
+    }
+}
+
 TEST_F(WithTable, IsFormOfRootLeavesTheListAlone) {
     Use({{"JaLaJ`", 0, 0}});
     EmptyList();
@@ -144,13 +166,60 @@ TEST_F(WithTable, IsFormOfRootLeavesTheListAlone) {
     g_bSuggestMode = 1;
 }
 
+TEST_F(WithTable, IsFormOfRootRunsItsOwnSteps) {
+    Use({{"JaLaJ`", 0, 0}, {"KaLaM`", 4, 0}, {"NaLaM`", 11, 0}});
+    g_SpareWordTable.Clear();
+    g_SpareWordTable.AppendEntry("GaLaM`", 0, 0);
+    struct Row {
+        const char* root;
+        const char* word;
+        int found;
+    };
+    const std::vector<Row> rows = {
+        {"JaLaJ`", "JaLaJ`", 1},    // a noun in a final consonant
+        {"KaLaM`", "KaLaM`", 1},    // a word of a kind no analyser accepts, by the kind test
+        {"NaLaM`", "NaLaM`", 0},    // but not one listed only as kind 11
+        {"GaLaM`", "GaLaM`", 1},    // a word of the spare table
+        {"JaLaJ`", "JaLaAbLc", 0},  // the noun-form analyser appends no "J`" to a stem
+        {"JaLaJ`", "JaLa", 1},      // the re-appended endings pass does
+    };
+    for (const Row& r : rows) {
+        std::string word = r.word;
+        EXPECT_EQ(g_WordAnalyser.IsFormOfRoot(r.root, word, 0), r.found) << r.word;
+        EXPECT_EQ(word, r.word);
+        EXPECT_EQ(g_pWordTable, &g_MainWordTable);
+    }
+    // FindRoots finds the root that the stem + "J`" gives.
+    EXPECT_EQ(FindRootCandidates("JaLaAbLc"), (std::vector<std::string>{"JaLaJ`"}));
+    EXPECT_TRUE(FindRootCandidates("KaLaM`").empty());
+
+    // Mode 1 compares with the non-empty rows of its list.
+    std::string word = "JaLa";
+    EXPECT_EQ(g_WordAnalyser.IsFormOfRoot("", word, 1), 0);
+    g_aRootsToCompare[3] = "JaLaJ`";
+    EXPECT_EQ(g_WordAnalyser.IsFormOfRoot("", word, 1), 1);
+    g_aRootsToCompare[3].clear();
+    g_SpareWordTable.Clear();
+    g_bSuggestMode = 1;
+}
+
+// Listed verb roots of 90 and 91 characters.
+const std::string kStem90 = [] {
+    std::string s;
+    for (int i = 0; i < 11; ++i) s += "KaLaJaNa";
+    return s + "Ka";
+}();
+const std::string kStem91 = kStem90 + "b";
+
 TEST_F(WithTable, DictionaryForms) {
     Use({{"AaJa", 1, 1},      {"AaJb", 1, 44},    {"IkK`", 1, 77},     {"Ik", 1, 1},       {"CjM`MaM`", 0, 0},
          {"NaLe", 1, 14},     {"Ga", 1, 16},      {"Nd", 1, 31},       {"IaKa", 1, 55},    {"Ia", 1, 3},
          {"IaKe", 1, 55},     {"JaF`Ee", 1, 66},  {"JaP`", 1, 2},      {"AaGcKa", 1, 77},  {"AaG`", 1, 5},
          {"JaG`GaM`", 0, 3},  {"Ja", 1, 1},       {"KaKaM`", 0, 1},    {"KbKa", 1, 88},    {"Ld", 1, 50},
          {"JaA`Aa", 1, 55},   {"JaA`Ae", 1, 4},   {"Jc", 1, 66},       {"JaM`Qe", 1, 66},  {"JaM`", 1, 7},
-         {"JaQ`QaM`", 0, 0},  {"JaQ`Qe", 1, 8},   {"KaR`Ga", 1, 77},   {"KaR`", 1, 9}});
+         {"JaQ`QaM`", 0, 0},  {"JaQ`Qe", 1, 8},   {"KaR`Ga", 1, 77},   {"KaR`", 1, 9},      {"AaQ`Aa", 1, 55},
+         {"AaM`", 1, 10},     {"AaQ`M`", 1, 10},  {kStem90, 1, 1},     {kStem91, 1, 1}});
+    ASSERT_EQ(kStem90.size(), 90u);
     struct Row {
         const char* stem;
         const char* form;  // "" when refused
@@ -166,6 +235,7 @@ TEST_F(WithTable, DictionaryForms) {
         {"IaKa", "Ia"},             // category 55: "Ka" cut
         {"IaKe", ""},               // category 55 must end in vowel 'a'
         {"JaA`Aa", "JaA`Ae"},       // category 55: "A`Aa" first tries 'e'
+        {"AaQ`Aa", "AaM`"},         // category 55: "Q`Aa" from a root in "M`"
         {"JaF`Ee", "JaP`"},         // category 66: "F`Ee" to "P`"
         {"Jc", ""},                 // category 66 ending 'c': "Je", "J`" are no entries
         {"JaM`Qe", ""},             // category 66: other "Qe"
@@ -177,6 +247,8 @@ TEST_F(WithTable, DictionaryForms) {
         {"KbKa", ""},               // category 88 has none
         {"Ld", ""},                 // category 50 is no kind-1 word here
         {"Zz", ""},                 // not in the table
+        {kStem90.c_str(), kStem90.c_str()},  // the longest stem that is looked at
+        {kStem91.c_str(), ""},               // one more character: refused, although it is listed
     };
     for (const Row& r : rows) {
         std::string out = "junk";
@@ -184,8 +256,6 @@ TEST_F(WithTable, DictionaryForms) {
         EXPECT_EQ(out, r.form) << r.stem;
         EXPECT_EQ(made, *r.form ? 1 : 0) << r.stem;
     }
-    std::string out;
-    EXPECT_EQ(MakeDictionaryForm(std::string(91, 'a'), out), 0);
 }
 
 }  // namespace

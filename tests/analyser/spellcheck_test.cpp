@@ -116,6 +116,28 @@ TEST_F(SpellCheck, FaultyWordGetsCheckedSuggestions) {
     EXPECT_EQ(g_nSuggestions, 0);
 }
 
+// A noun whose final consonant must be doubled before a vowel: the recorded correction is
+// completed from the checked word into the right form.
+TEST_F(SpellCheck, SuggestionAddsTheDoubledConsonant) {
+    struct Row {
+        const char* noun;
+        const char* checked;
+        const char* suggestion;
+    };
+    const std::vector<Row> rows = {
+        {"KaKaEe", "KaKaEcM`", "KaKaE`EcM`"},  // a stem in "Ee": "E`E" then the checked word's vowel
+        {"KaM`", "KaMcM`", "KaM`McM`"},        // a short root: "M`M" then the vowel
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.checked);
+        Load({{r.noun, 0, 0}});
+        EXPECT_EQ(Check(r.checked), 0);
+        std::vector<std::string> suggestions(g_apszSuggestions.begin(), g_apszSuggestions.begin() + g_nSuggestions);
+        EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), CodesToTamFontTextBuf(r.suggestion)),
+                  suggestions.end());
+    }
+}
+
 TEST_F(SpellCheck, SentenceJunction) {
     EXPECT_EQ(InSentence("KaLaN`"), 0);  // a failed word: the next one ignores the junction
     EXPECT_EQ(g_bPrevWordFailed, 1);

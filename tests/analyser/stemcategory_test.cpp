@@ -65,6 +65,22 @@ TEST_F(StemCategory, DirectEntries) {
     EXPECT_EQ(CheckCategory55Form("NaLa"), kAccepted);
 }
 
+// A compound: a plain noun as its front part, a kind-1 entry of the wanted category as its second.
+TEST_F(StemCategory, CompoundWithANounFront) {
+    g_MainWordTable.Clear();
+    g_MainWordTable.AppendEntry("KaLa", 0, 0);
+    g_MainWordTable.AppendEntry("GbLa", 1, 55);
+    g_bSuggestMode = 0;
+    EXPECT_EQ(CheckStemCategory("KaLaG`GbLa", 55), kAccepted);
+    EXPECT_EQ(g_szFoundStem, "GbLa");
+    EXPECT_EQ(g_szAltRoot4, "GbLa");
+    EXPECT_EQ(g_bCompoundRootStored, 1);
+    EXPECT_EQ(g_szPartRoot, "GbLa");
+    // A front that is no noun makes no compound.
+    ResetRunState();
+    EXPECT_EQ(CheckStemCategory("JaLaG`GbLa", 55), kNotApplicable);
+}
+
 TEST_F(StemCategory, Category55EndingsNeedTheDoubledA) {
     EXPECT_EQ(RecogniseCategory55Endings("NaLaAfEbGe"), kFaulty);
     ASSERT_EQ(g_nCorrections, 1);

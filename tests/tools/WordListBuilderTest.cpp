@@ -112,8 +112,8 @@ protected:
 };
 
 TEST_F(SampleLexicon, EveryVerbStemHasItsDictionaryForm) {
-    // Stems that the form maker's rules do not reach; the root finder then lists them raw.
-    const std::vector<std::string> refused = {Codes("கற்க"), Codes("காய")};
+    // A stem that the form maker's rules do not reach; the root finder then lists it raw.
+    const std::vector<std::string> refused = {Codes("காய")};
     int stems = 0;
     for (int i = 0; i < g_MainWordTable.Count(); ++i) {
         const WordEntry& e = g_MainWordTable.Entry(i);
