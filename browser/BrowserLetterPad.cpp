@@ -339,6 +339,9 @@ int CBrowserDlg::GetFirstLetterLength(const std::string& text)
         length = 2;
     else if (b0 == 0xAC)
         length = 2;
+    // ஔ: the length mark after ஒ belongs to the letter (otherwise row 35's pages name row 34's letter).
+    else if (b0 == 0xE5 && b1 == 0xF7)
+        length = 2;
     else if (b0 == 0xAA || b0 == 0xAB)
         length = (b2 == 0xA3 || b2 == 0xF7) ? 3 : 2;
     return std::min(length, static_cast<int>(n));

@@ -168,6 +168,9 @@ void CBrowserDlg::OnGoToPage()
 
 void CBrowserDlg::OnChangePageBox()
 {
+    // The counter's own write notifies too; only typed text takes the typing size.
+    if (m_bWritingCounter)
+        return;
     CharFormat cf = m_cfCounter;
     cf.height = 280;
     RichEditModel& box = m_ctlPageNumber.Model();
@@ -193,7 +196,9 @@ void CBrowserDlg::UpdatePageCounter()
         model.ReplaceSel(text);
         box.Invalidate();
     };
+    m_bWritingCounter = true;
     write(m_ctlPageCount, " / " + m_strPageCountText);
     write(m_ctlPageNumber, m_strPageNumber);
+    m_bWritingCounter = false;
     m_ctlPageView.SetFocus();
 }

@@ -131,6 +131,8 @@ public:
     std::array<std::array<std::string, kVowelKeys>, kConsonantKeys> m_astrSyllable;
 
     platform::CharFormat m_cfCounter;
+    // Set while UpdatePageCounter writes the counter, whose change notifications are not typing.
+    bool m_bWritingCounter = false;
 
 protected:
     const platform::MessageMap* GetMessageMap() const override;

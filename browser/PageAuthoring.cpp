@@ -1,6 +1,7 @@
 // The authoring service: letter layout, headword scans, entry look-up and the plain index writers.
 #include "browser/PageAuthoring.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iostream>
@@ -47,7 +48,11 @@ PageAuthoring::PageAuthoring(PageIndex& index, RichEditModel& view, RichEditMode
 void PageAuthoring::RenderLetter(const std::string& letterText)
 {
     ClearPageView(m_view);
+    m_heads.clear();
+    m_headLines.clear();
+    m_renderer.m_pHeads = &m_heads;
     m_renderer.RenderEntryText(letterText);
+    m_renderer.m_pHeads = nullptr;
     ApplyPageReplacements(m_renderer);
     PadBlankLines(m_view);
     // The renderer's line end before the first headword; the joined paragraph keeps the headword's format.
@@ -57,6 +62,13 @@ void PageAuthoring::RenderLetter(const std::string& letterText)
     }
     m_view.SetSel(0, 0);
     m_view.LineScroll(-m_view.GetFirstVisibleLine());
+    // Every headword opens a paragraph of its own, in order: the k-th headword line is the k-th headword.
+    const int lines = m_view.GetLineCount();
+    for (int line = 0; line < lines; ++line)
+        if (IsHeadwordLine(line))
+            m_headLines.push_back(line);
+    if (m_headLines.size() != m_heads.size())
+        m_headLines.clear();
 }
 
 int PageAuthoring::CountViewPages() const { return (m_view.GetLineCount() + kPageLines - 1) / kPageLines; }
@@ -101,12 +113,37 @@ void PageAuthoring::ExtractHeadword(int line, std::string& searchText, std::stri
         stored.pop_back();
 }
 
+bool PageAuthoring::IsHeadwordLine(int line) const
+{
+    const int s = m_view.LineIndex(line);
+    if (s < 0 || m_view.CharAt(s) == '\n' || !HasHeadwordLook(s))
+        return false;
+    return s == 0 || m_view.CharAt(s - 1) == '\n';
+}
+
+void PageAuthoring::LineHeadword(int line, int& offset, std::string& stored) const
+{
+    const auto it = std::lower_bound(m_headLines.begin(), m_headLines.end(), line);
+    if (it == m_headLines.end() || *it != line) {
+        // Not laid out by RenderLetter: the headword is read off the view and its entry searched for.
+        std::string search;
+        ExtractHeadword(line, search, stored);
+        offset = FindHeadwordOffset(search);
+        return;
+    }
+    // The entry is the one whose headword opened this line; the word is its text as the page shows it.
+    const MarkupRenderer::RenderedHead& head = m_heads[static_cast<std::size_t>(it - m_headLines.begin())];
+    offset = static_cast<int>(head.offset);
+    const int s = m_view.LineIndex(line);
+    stored = m_view.GetTextRange(s, s + static_cast<int>(PageReplacedText(head.text).size()));
+}
+
 int PageAuthoring::FindHeadwordOffset(std::string headword) const
 {
     for (char& c : headword)
         if (c == '/')
             c = '|';
-    std::string key;
+    std::string key(1, '#');
     std::size_t digit = 0;
     while (digit < headword.size() && !IsDigit(headword[digit]))
         ++digit;
@@ -115,9 +152,9 @@ int PageAuthoring::FindHeadwordOffset(std::string headword) const
         std::size_t last = digit;
         while (last < headword.size() && IsDigit(headword[last]))
             ++last;
-        key = "#" + headword.substr(0, digit) + "/~" + headword.substr(digit, last - digit);
+        key.append(headword, 0, digit).append("/~").append(headword, digit, last - digit);
     } else {
-        key = "#" + headword + "/";
+        key.append(headword).push_back('/');
     }
     const std::string tab = CodesToTabFontText(FontTextToCodes(key));
     if (tab.empty())
@@ -134,18 +171,17 @@ void PageAuthoring::ScanPageHeadwords(int row, int mode)
     if (static_cast<int>(R.size()) < n)
         R.resize(static_cast<std::size_t>(n) + 1);
     const int L = m_view.GetLineCount();
-    std::string search, stored;
+    static const std::string noWord(kNoPageWord);
+    std::string stored;
     if (mode == 1) {
         int i = m_view.GetFirstVisibleLine();
         for (int j = 1; j <= n; ++j) {
             PageRecord& rec = R[j - 1];
             bool found = false;
             for (int line = i; line < i + kPageLines && line < L - 1; ++line) {
-                const int s = m_view.LineIndex(line);
-                if (s < 0 || m_view.CharAt(s) == '\n' || !HasHeadwordLook(s))
+                if (!IsHeadwordLine(line))
                     continue;
-                ExtractHeadword(line, search, stored);
-                rec.nStart = FindHeadwordOffset(search);
+                LineHeadword(line, rec.nStart, stored);
                 rec.nPage = j;
                 rec.strFirstWord = stored;
                 rec.nFirstLine = line;
@@ -154,7 +190,7 @@ void PageAuthoring::ScanPageHeadwords(int row, int mode)
             }
             if (!found) {
                 rec.nPage = j;
-                rec.strFirstWord = kNoPageWord;
+                rec.strFirstWord = noWord;
                 rec.nFirstLine = 0;
             }
             i = kPageLines * j >= L - 1 ? L - 1 : kPageLines * j;
@@ -168,11 +204,9 @@ void PageAuthoring::ScanPageHeadwords(int row, int mode)
                 e = L - 1;
             bool found = false;
             for (int line = e, steps = 0; line >= top && steps < kPageLines; --line, ++steps) {
-                const int s = m_view.LineIndex(line);
-                if (s < 0 || m_view.CharAt(s) == '\n' || !HasHeadwordLook(s))
+                if (!IsHeadwordLine(line))
                     continue;
-                ExtractHeadword(line, search, stored);
-                rec.nEnd = FindHeadwordOffset(search);
+                LineHeadword(line, rec.nEnd, stored);
                 rec.nPage = l;
                 rec.strLastWord = stored;
                 rec.nLastLine = line;
@@ -181,26 +215,65 @@ void PageAuthoring::ScanPageHeadwords(int row, int mode)
             }
             if (!found) {
                 rec.nPage = l;
-                rec.strLastWord = kNoPageWord;
+                rec.strLastWord = noWord;
                 rec.nLastLine = 0;
             }
         }
     }
 }
 
-void PageAuthoring::WritePageIndex(const char* path, int row)
+std::string PageAuthoring::CheckRecords(int row) const
 {
+    const std::string_view store = m_store.GetText();
+    const auto entryHead = [&](int offset) {
+        return offset >= 0 && static_cast<std::size_t>(offset) < store.size() && store[offset] == '#';
+    };
+    const std::vector<PageRecord>& R = m_index.m_apPages[row];
+    for (int k = 0; k < m_index.m_anPageCount[row]; ++k) {
+        const PageRecord& r = R[k];
+        const std::string where = "row " + std::to_string(row) + " page " + std::to_string(k + 1) + ": ";
+        if (r.strFirstWord.empty() || r.strLastWord.empty())
+            return where + "a headword shows no text, so its record could not be read back";
+        if (r.strFirstWord != kNoPageWord && !entryHead(r.nStart))
+            return where + "the entry of the first headword \"" + r.strFirstWord + "\" was not found (offset " +
+                   std::to_string(r.nStart) + ")";
+        if (r.strLastWord != kNoPageWord && !entryHead(r.nEnd))
+            return where + "the entry of the last headword \"" + r.strLastWord + "\" was not found (offset " +
+                   std::to_string(r.nEnd) + ")";
+    }
+    return {};
+}
+
+bool PageAuthoring::FormatPageIndex(int row, std::string& plain)
+{
+    plain.clear();
+    m_strError.clear();
     if (row < 0 || row >= kLetterRowCount)
-        return;
+        return false;
     const int n = std::max(0, m_index.m_anPageCount[row]);
     m_index.m_apPages[row].assign(static_cast<std::size_t>(n) + 1, PageRecord{});
     ScanPageHeadwords(row, 1);
     ScanPageHeadwords(row, 2);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return;
+    m_strError = CheckRecords(row);
+    if (!m_strError.empty())
+        return false;
     for (int k = 0; k < n; ++k)
-        out << FormatPageRecord(m_index.m_apPages[row][k]);
+        plain += FormatPageRecord(m_index.m_apPages[row][k]);
+    return true;
+}
+
+bool PageAuthoring::WritePageIndex(const char* path, int row)
+{
+    std::string plain;
+    if (!FormatPageIndex(row, plain))
+        return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << plain;
+    if (!out) {
+        m_strError = std::string("cannot write ") + path;
+        return false;
+    }
+    return true;
 }
 
 void PageAuthoring::WritePageCounts()
@@ -216,17 +289,13 @@ void PageAuthoring::LoadLetterIndexChecked(int row)
 {
     if (row < 0 || row >= kLetterRowCount)
         return;
-    const int n = std::max(0, m_index.m_anPageCount[row]);
-    std::vector<PageRecord>& records = m_index.m_apPages[row];
-    records.assign(static_cast<std::size_t>(n) + 1, PageRecord{});
     std::string plain;
     if (!ReadTextModeFile(MakeStartFolderPath(m_index.m_strDataFolder, kPlainIndexFileName), plain)) {
+        m_index.LoadLetterRecords(row, {}, false);
         platform::MessageBox("File not Found");
         return;
     }
-    std::vector<PageRecord> read = ParsePageRecords(plain, records.size());
-    for (std::size_t k = 0; k < read.size(); ++k)
-        records[k] = std::move(read[k]);
+    m_index.LoadLetterRecords(row, plain, false);
 }
 
 void PageAuthoring::LoadTextFile(const char* name)

@@ -2,6 +2,7 @@
 #include "browser/PageDisplay.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "datafiles/CSettings.h"
 #include "platform/DialogTemplate.h"
@@ -81,11 +82,17 @@ int PageDisplay::FindPageForPrefix(const std::string& prefix, int row) const
 
 int LetterTextEnd(const PageIndex& index, int row, int storeLength)
 {
-    if (row < 0 || row >= kLetterRowCount || row == 22)
+    if (row < 0 || row >= kLetterRowCount)
         return storeLength;
-    const int next = index.m_anLetterStart[g_aNextLetterRow[row]];
-    // A following letter that was not found ends nowhere before the store's end.
-    return next > index.m_anLetterStart[row] ? std::min(next, storeLength) : storeLength;
+    const int start = index.m_anLetterStart[row];
+    // The next row in store order whose key was found: a row whose key is missing passes the bound on
+    // to the row after it.
+    for (int r = row; r != 22;) {
+        r = g_aNextLetterRow[r];
+        if (index.m_anLetterStart[r] > start)
+            return std::min(index.m_anLetterStart[r], storeLength);
+    }
+    return storeLength;
 }
 
 int PageDisplay::LetterEnd(int row) const { return LetterTextEnd(m_index, row, m_store.GetTextLength()); }
@@ -114,13 +121,22 @@ int PageDisplay::ShowPage(int row, int idx, unsigned char bEmptyLast)
         const int j = LastHeadwordPageBefore(R, idx - 1);
         if (j >= 0) {
             start = R[j].nEnd;
-            skip = kPageLines * idx - R[j].nLastLine;
+            // Figures from a file: kept within what the line arithmetic below can hold.
+            skip = static_cast<int>(std::clamp<long long>(static_cast<long long>(kPageLines) * idx - R[j].nLastLine, 0,
+                                                          std::numeric_limits<int>::max() / 2));
         }
     }
-    if (!bEmptyLast && idx + 1 < n) {
-        // Up to the head of the next page's first entry, which is not part of this range.
-        if (R[idx + 1].strFirstWord != kNoPageWord && R[idx + 1].nStart >= start)
-            end = R[idx + 1].nStart;
+    if (!bEmptyLast) {
+        // Up to the head of the first entry that opens a later page (not part of this range): pages
+        // without a headword between them belong to one long entry, and the letter's end is never
+        // rendered for a page that has one after it.
+        for (int k = idx + 1; k < n; ++k) {
+            if (R[k].strFirstWord == kNoPageWord)
+                continue;
+            if (R[k].nStart >= start)
+                end = R[k].nStart;
+            break;
+        }
     }
     end = std::max(start, std::min(end, m_store.GetTextLength()));
 

@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
-#include <fstream>
+#include <unordered_map>
 #include <iostream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "datafiles/DataFile.h"
 #include "tamiltext/Codec.h"
@@ -35,7 +40,9 @@ public:
             ++p;
         if (p == digits)
             return false;
-        value = static_cast<int>(std::strtol(m_text.substr(m_pos, p - m_pos).c_str(), nullptr, 10));
+        // A figure beyond the int range stands at its nearest end, as the C library's conversion does.
+        const long long v = std::strtoll(m_text.substr(m_pos, p - m_pos).c_str(), nullptr, 10);
+        value = static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
         m_pos = p;
         return true;
     }
@@ -122,75 +129,176 @@ void PageIndex::LoadPageCounts()
     }
 }
 
+// Plain text of a page-index file: every byte descrambled, a CR or LF a line end. False when the file
+// cannot be read.
+bool ReadPlainIndex(const std::string& path, std::string& plain)
+{
+    std::string scrambled;
+    if (!ReadTextModeFile(path, scrambled))
+        return false;
+    const auto& table = DescrambleTable();
+    plain.resize(scrambled.size());
+    for (std::size_t i = 0; i < scrambled.size(); ++i) {
+        const unsigned char c = table[static_cast<unsigned char>(scrambled[i])];
+        plain[i] = (c == 10 || c == 13) ? '\n' : static_cast<char>(c);
+    }
+    return true;
+}
+
+namespace {
+
+// Writes the temporary plain index: never through a symbolic link, never into anything but a regular
+// file (a planted link must not empty the file it points at). False when it cannot be written.
+bool WritePlainIndexFile(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// Whether the file stands as an empty regular file (not a link).
+bool IsEmptyRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
+}
+
+// An offset of a record made absolute, kept within what an int holds.
+int AddLetterStart(int offset, int letterStart)
+{
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(offset) + letterStart, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
 void PageIndex::UnscrambleIndexFile(const char* name)
 {
-    const std::string input = MakeStartFolderPath(m_strDataFolder, name);
     const std::string output = MakeStartFolderPath(m_strDataFolder, kPlainIndexFileName);
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    std::string scrambled;
-    if (!ReadTextModeFile(input, scrambled)) {
-        std::cout << "File not Found" << std::flush;
-        return;
-    }
-    const auto& table = DescrambleTable();
     std::string plain;
-    plain.reserve(scrambled.size());
-    for (char b : scrambled) {
-        const unsigned char c = table[static_cast<unsigned char>(b)];
-        plain += (c == 10 || c == 13) ? '\n' : static_cast<char>(c);
+    if (!ReadPlainIndex(MakeStartFolderPath(m_strDataFolder, name), plain)) {
+        std::cout << "File not Found" << std::flush;
+        plain.clear();
     }
-    out << plain;
+    WritePlainIndexFile(output, plain);
+}
+
+void PageIndex::LoadLetterRecords(int row, const std::string& plain, bool absolute)
+{
+    if (row < 0 || row >= kLetterRowCount)
+        return;
+    // A row cannot have more pages than its page index holds records; a negative count is none.
+    const int count = std::max(0, m_anPageCount[row]);
+    std::vector<PageRecord> read = ParsePageRecords(plain, static_cast<std::size_t>(count) + 1);
+    const int n = std::min(count, static_cast<int>(read.size()));
+    m_anPageCount[row] = n;
+    std::vector<PageRecord>& records = m_apPages[row];
+    records.assign(static_cast<std::size_t>(n) + 1, PageRecord{});
+    for (std::size_t k = 0; k < read.size() && k < records.size(); ++k)
+        records[k] = std::move(read[k]);
+    if (!absolute)
+        return;
+    for (int k = 0; k < n; ++k) {
+        records[k].nStart = AddLetterStart(records[k].nStart, m_anLetterStart[row]);
+        records[k].nEnd = AddLetterStart(records[k].nEnd, m_anLetterStart[row]);
+    }
 }
 
 void PageIndex::LoadLetterIndex(const char*, int row)
 {
     if (row < 0 || row >= kLetterRowCount)
         return;
-    // A negative count would make no room at all; it counts as no pages.
-    const int n = std::max(0, m_anPageCount[row]);
-    std::vector<PageRecord>& records = m_apPages[row];
-    records.assign(static_cast<std::size_t>(n) + 1, PageRecord{});
     const std::string path = MakeStartFolderPath(m_strDataFolder, kPlainIndexFileName);
     std::string plain;
-    if (ReadTextModeFile(path, plain)) {
-        std::vector<PageRecord> read = ParsePageRecords(plain, records.size());
-        for (std::size_t k = 0; k < read.size(); ++k)
-            records[k] = std::move(read[k]);
-        std::ofstream(path, std::ios::binary | std::ios::trunc);
-    }
-    for (int k = 0; k < n; ++k) {
-        records[k].nStart += m_anLetterStart[row];
-        records[k].nEnd += m_anLetterStart[row];
-    }
+    const bool read = ReadTextModeFile(path, plain);
+    LoadLetterRecords(row, read ? plain : std::string(), true);
+    if (read)
+        EmptyPlainIndexFile();
+}
+
+void PageIndex::EmptyPlainIndexFile() const
+{
+    const std::string path = MakeStartFolderPath(m_strDataFolder, kPlainIndexFileName);
+    if (!IsEmptyRegularFile(path))
+        WritePlainIndexFile(path, {});
 }
 
 void PageIndex::BuildPageIndex()
 {
+    // Each letter's index is descrambled and read in memory: what is shown never depends on whether the
+    // temporary file can be written. Only the empty temporary that the start-up leaves is written.
+    std::string plain;
     for (int i = 1; i <= kLetterRowCount; ++i) {
         const std::string name = "File" + std::to_string(i + 50) + ".txt";
-        UnscrambleIndexFile(name.c_str());
-        LoadLetterIndex(kPlainIndexFileName, i - 1);
+        if (!ReadPlainIndex(MakeStartFolderPath(m_strDataFolder, name), plain)) {
+            std::cout << "File not Found" << std::flush;
+            plain.clear();
+        }
+        LoadLetterRecords(i - 1, plain, true);
     }
+    EmptyPlainIndexFile();
 }
 
 void PageIndex::ParseLetterOffsets()
 {
+    // Every row's key is looked for as " key " (blank, key, blank). A key without blanks of its own is a
+    // whole blank-separated token of the index, so one pass over the tokens finds every row's first
+    // occurrence; any other key is searched for as it stands.
+    std::array<std::string, kLetterRowCount> keys;
+    std::array<bool, kLetterRowCount> byToken{};
+    std::unordered_map<std::string_view, int> tokenRows;
+    std::size_t longest = 0;
     for (int r = 0; r < kLetterRowCount; ++r) {
-        const std::string key = CodesToTabFontText(FontTextToCodes(" " + std::string(LetterRowKeyTam(r)) + " "));
-        const std::size_t at = m_strHeadwordIndex.find(key);
-        if (key.empty() || at == std::string::npos) {
-            m_anLetterStart[r] = 0;
+        std::string padded(1, ' ');
+        padded.append(LetterRowKeyTam(r));
+        padded.push_back(' ');
+        keys[r] = CodesToTabFontText(FontTextToCodes(padded));
+        const std::string& k = keys[r];
+        if (k.size() >= 3 && k.front() == ' ' && k.back() == ' ' && k.find(' ', 1) == k.size() - 1) {
+            byToken[r] = tokenRows.emplace(std::string_view(k).substr(1, k.size() - 2), r).second;
+            longest = std::max(longest, k.size() - 2);
+        }
+    }
+    std::array<std::size_t, kLetterRowCount> at;
+    at.fill(std::string::npos);
+    const std::string_view index = m_strHeadwordIndex;
+    std::size_t left = tokenRows.size();
+    for (std::size_t i = 0; i < index.size() && left > 0;) {
+        if (index[i] == ' ') {
+            ++i;
             continue;
         }
-        const std::size_t digit = m_strHeadwordIndex.find_first_of("0123456789", at);
-        if (digit == std::string::npos) {
-            m_anLetterStart[r] = 0;
-            continue;
+        const std::size_t stop = std::min(index.find(' ', i), index.size());
+        if (i > 0 && stop < index.size() && stop - i <= longest) {
+            const auto it = tokenRows.find(index.substr(i, stop - i));
+            if (it != tokenRows.end() && at[it->second] == std::string::npos) {
+                at[it->second] = i - 1;
+                --left;
+            }
         }
-        const std::size_t blank = m_strHeadwordIndex.find(' ', digit);
-        const std::string number =
-            m_strHeadwordIndex.substr(digit, blank == std::string::npos ? std::string::npos : blank - digit);
-        m_anLetterStart[r] = std::atoi(number.c_str());
+        i = stop;
+    }
+    for (int r = 0; r < kLetterRowCount; ++r) {
+        const std::string& key = keys[r];
+        if (!byToken[r])
+            at[r] = key.empty() ? std::string::npos : index.find(key);
+        m_anLetterStart[r] = 0;
+        if (at[r] == std::string::npos)
+            continue;
+        const std::size_t digit = index.find_first_of("0123456789", at[r]);
+        if (digit == std::string::npos)
+            continue;
+        const std::size_t blank = index.find(' ', digit);
+        const std::string number(index.substr(digit, blank == std::string::npos ? std::string::npos : blank - digit));
+        const long long value = std::strtoll(number.c_str(), nullptr, 10);
+        m_anLetterStart[r] = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
     }
 }
 

@@ -39,18 +39,27 @@ std::string FormatPageRecord(const PageRecord& record);
 // match completely, or `limit` records.
 std::vector<PageRecord> ParsePageRecords(const std::string& plain, std::size_t limit);
 
+// Reads a scrambled page-index file as plain text (CR and LF both line ends). False when it cannot be read.
+bool ReadPlainIndex(const std::string& path, std::string& plain);
+
 class PageIndex {
 public:
     // Reads "File45.txt" into m_anPageCount (at most 37 values; stops at the first non-number).
     void LoadPageCounts();
-    // Writes the descrambled content of the named page-index file to "File48.txt"; a missing file
-    // prints "File not Found" on the standard output and leaves the temporary file empty.
+    // Writes the descrambled content of the named page-index file to "File48.txt" (never through a
+    // link); a missing file prints "File not Found" on the standard output and leaves it empty.
     void UnscrambleIndexFile(const char* name);
     // Reads "File48.txt" into a new record array for the row (count + 1 records), empties the file
     // and makes the offsets absolute. The name is not used.
     void LoadLetterIndex(const char* name, int row);
-    // Every row's page-index file, rows 0..36 in order.
+    // Every row's page-index file, rows 0..36 in order, descrambled and read in memory; leaves the
+    // temporary file empty.
     void BuildPageIndex();
+    // Reads a plain page index into a new record array for the row. The row's page count becomes at
+    // most the number of records the text holds; with absolute, the letter's start is added.
+    void LoadLetterRecords(int row, const std::string& plain, bool absolute);
+    // Leaves the temporary file empty, writing it only when it is not so already (never through a link).
+    void EmptyPlainIndexFile() const;
     // Fills m_anLetterStart from m_strHeadwordIndex.
     void ParseLetterOffsets();
     // m_bEmptyLastPage = whether record idx of the row is the row's empty last page.

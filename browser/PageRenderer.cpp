@@ -52,20 +52,44 @@ void ApplyPageReplacements(PageRenderer& renderer)
         renderer.ReplaceInView(pair.find, pair.replacement);
 }
 
+std::string PageReplacedText(std::string text)
+{
+    // As ReplaceInView does it on the view.
+    for (const PageReplacement& pair : kPageReplacements) {
+        const std::string_view find = pair.find, replacement = pair.replacement;
+        const bool holdsFind = replacement.find(find) != std::string_view::npos;
+        std::size_t from = 0;
+        for (std::size_t hit; (hit = text.find(find, from)) != std::string::npos;) {
+            text.replace(hit, find.size(), replacement);
+            from = holdsFind ? hit + replacement.size() : (hit >= find.size() - 1 ? hit - (find.size() - 1) : 0);
+        }
+    }
+    return text;
+}
+
 void PadBlankLines(RichEditModel& view)
 {
-    int lines = view.GetLineCount();
+    // The count is read afresh at every line: a widening can wrap the paragraph before a line into one
+    // more line, and a count fixed at the start would leave the last lines of a long text unpadded
+    // while a shorter render of the same lines pads them, so that pages and layout would disagree.
     // The empty line after the closing line end is no line of text: widening a blank for it would
     // change the last line of every rendered range, so that a range would not keep the letter's lines.
-    const int length = view.GetTextLength();
-    if (lines > 1 && length > 0 && view.CharAt(length - 1) == '\n')
-        --lines;
-    for (int i = 1; i < lines; ++i) {
+    const auto lines = [&view] {
+        int count = view.GetLineCount();
+        const int length = view.GetTextLength();
+        if (count > 1 && length > 0 && view.CharAt(length - 1) == '\n')
+            --count;
+        return count;
+    };
+    for (int i = 1; i < lines(); ++i) {
         const int a = view.LineIndex(i);
-        if (a < 0) break;
-        if (view.LineLength(a) > 1) continue;
+        if (a < 0)
+            break;
+        if (view.LineLength(a) > 1)
+            continue;
         for (int p = a - 3; p >= 0; --p) {
-            if (view.CharAt(p) != ' ') continue;
+            if (view.CharAt(p) != ' ')
+                continue;
             view.SetSel(p, p + 1);
             view.ReplaceSel("   ");
             break;

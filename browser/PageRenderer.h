@@ -44,6 +44,8 @@ inline constexpr PageReplacement kPageReplacements[] = {
 void ClearPageView(platform::RichEditModel& view);
 // The rendered page's finishing: the replacement pairs, then the blank-line padding.
 void ApplyPageReplacements(PageRenderer& renderer);
+// The text as the replacement pairs leave it (what a rendered run reads as in the finished page view).
+std::string PageReplacedText(std::string text);
 // Every empty or one-character line after line 0 widens the nearest blank at least three characters
 // before its start into three blanks.
 void PadBlankLines(platform::RichEditModel& view);

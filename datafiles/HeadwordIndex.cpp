@@ -1,6 +1,11 @@
 // Headword index decoding and look-up.
 #include "datafiles/HeadwordIndex.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
 #include "datafiles/DataFile.h"
 #include "datafiles/TextStoreTables.h"
 
@@ -59,6 +64,18 @@ std::string ReadHeadWordPos()
 
 namespace {
 
+// The first occurrence of key in index at or after from. memmem skips ahead where std::string_view::find
+// stops at every byte equal to the key's first one (a blank, for a padded key).
+std::size_t FindFrom(std::string_view index, std::string_view key, std::size_t from)
+{
+    if (from > index.size())
+        return std::string_view::npos;
+    if (key.empty())
+        return from;
+    const void* hit = memmem(index.data() + from, index.size() - from, key.data(), key.size());
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - index.data()) : std::string_view::npos;
+}
+
 bool CutsTamilLetter(std::string_view index, std::size_t pos, std::size_t len)
 {
     auto at = [&](std::size_t i) { return static_cast<unsigned char>(index[i]); };
@@ -83,12 +100,12 @@ bool CutsTamilLetter(std::string_view index, std::size_t pos, std::size_t len)
 IndexMatch FindInIndexMatch(std::string_view index, std::string_view key, bool bPartial)
 {
     IndexMatch match;
-    std::size_t pos = index.find(key);
+    std::size_t pos = FindFrom(index, key, 0);
     if (pos == std::string_view::npos)
         return match;
     if (bPartial && pos > 0) {
         while (pos != std::string_view::npos && CutsTamilLetter(index, pos, key.size()))
-            pos = index.find(key, pos + 1);
+            pos = FindFrom(index, key, pos + 1);
         if (pos == std::string_view::npos)
             return match;
     }
@@ -114,4 +131,49 @@ IndexMatch FindInIndexMatch(std::string_view index, std::string_view key, bool b
 int FindInIndex(std::string_view index, std::string_view key, bool bPartial)
 {
     return FindInIndexMatch(index, key, bPartial).nPosition;
+}
+
+std::vector<bool> KeysOccurIn(std::string_view index, const std::vector<std::string>& keys)
+{
+    std::vector<bool> found(keys.size(), false);
+    // Keys of four bytes or more are found by their first four: a bitmap of those prefixes lets the
+    // scan pass over almost every position with one load and one bit test.
+    constexpr std::size_t kPrefix = 4;
+    constexpr unsigned kBits = 18;
+    std::vector<std::uint64_t> bitmap((1u << kBits) / 64, 0);
+    std::vector<std::pair<std::uint32_t, std::size_t>> prefixes;
+    auto prefixAt = [](const char* p) {
+        std::uint32_t x;
+        std::memcpy(&x, p, kPrefix);
+        return x;
+    };
+    auto bit = [](std::uint32_t x) { return static_cast<std::uint32_t>((x * 2654435761u) >> (32 - kBits)); };
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const std::string& key = keys[k];
+        if (key.size() < kPrefix) {
+            found[k] = FindFrom(index, key, 0) != std::string_view::npos;
+            continue;
+        }
+        const std::uint32_t x = prefixAt(key.data());
+        prefixes.emplace_back(x, k);
+        bitmap[bit(x) / 64] |= std::uint64_t{1} << (bit(x) % 64);
+    }
+    std::sort(prefixes.begin(), prefixes.end());
+    std::size_t left = prefixes.size();
+    const char* const text = index.data();
+    for (std::size_t i = 0; left > 0 && i + kPrefix <= index.size(); ++i) {
+        const std::uint32_t x = prefixAt(text + i);
+        const std::uint32_t b = bit(x);
+        if (!(bitmap[b / 64] >> (b % 64) & 1))
+            continue;
+        auto it = std::lower_bound(prefixes.begin(), prefixes.end(), std::make_pair(x, std::size_t{0}));
+        for (; it != prefixes.end() && it->first == x; ++it) {
+            const std::string& key = keys[it->second];
+            if (found[it->second] || key.size() > index.size() - i || std::memcmp(text + i, key.data(), key.size()) != 0)
+                continue;
+            found[it->second] = true;
+            --left;
+        }
+    }
+    return found;
 }

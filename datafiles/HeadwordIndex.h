@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datafiles/TextStore.h"
 
@@ -32,3 +33,7 @@ IndexMatch FindInIndexMatch(std::string_view index, std::string_view key, bool b
 
 // The position of the first acceptable occurrence of key, or -1.
 int FindInIndex(std::string_view index, std::string_view key, bool bPartial);
+
+// For each key, whether it occurs anywhere in index (plain byte comparison, as FindInIndexMatch finds
+// occurrences). One pass over the index serves all keys, however many there are.
+std::vector<bool> KeysOccurIn(std::string_view index, const std::vector<std::string>& keys);

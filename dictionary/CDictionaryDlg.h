@@ -19,9 +19,11 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "browser/CBrowserDlg.h"
 #include "dictionary/CPhoneticVariants.h"
+#include "dictionary/FoldedItemSet.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/ListBox.h"
@@ -151,6 +153,8 @@ public:
 
     // Headword search and the found-entry table.
     int SearchTamil(std::string key);
+    // For each key, whether SearchTamil could find it: it occurs in the index as SearchTamil looks for it.
+    std::vector<bool> VariantsInIndex(const std::vector<std::string>& keys);
     int FindEntryStart(int position);
     std::string GetEntryText(int position);
     std::string AddHeadwordToResults(std::string entryText);
@@ -303,11 +307,15 @@ private:
     struct ResultsIndex {
         unsigned long long revision = ~0ull;
         int found = -1;
-        std::unordered_set<std::string> items;  // ASCII letters folded to lower case
+        bool itemsBuilt = false;                // items holds every listed item
+        FoldedItemSet items;                    // the listed items, ASCII letters folded
         std::unordered_set<int> entries;        // the entries paired with list items
     };
     ResultsIndex m_resultsIndex;
     ResultsIndex& CurrentResultsIndex();
+    void BuildListedItems(ResultsIndex& index);
+    // Lists headword unless an item equals it (ignoring ASCII letter case).
+    void ListIfAbsent(ResultsIndex& index, const std::string& headword);
 };
 
 // The one main window.

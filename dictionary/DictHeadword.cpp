@@ -13,14 +13,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The key under which two results items compare equal exactly when EqualsNoCase holds.
-std::string FoldAsciiCase(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 std::string WithoutChars(std::string s, const char* chars)
 {
     s.erase(std::remove_if(s.begin(), s.end(), [chars](char c) { return std::string_view(chars).find(c) != std::string_view::npos; }),
@@ -33,12 +25,17 @@ std::string WithoutChars(std::string s, const char* chars)
 int CDictionaryDlg::SearchTamil(std::string key)
 {
     const std::string unpadded = key;
-    std::string working = m_strHeadwordIndex;
     const bool rootWord = g_settings.m_bRootWord != 0;
+    // The index is searched where it stands. The first headword has no blank before it; without one it
+    // could never match a padded key, so only when it does match is the index copied behind a blank.
+    std::string_view index = m_strHeadwordIndex;
+    std::string withLeadingBlank;
     if (g_settings.m_bWholeWord || rootWord) {
         key = " " + key + " ";
-        // The first headword has no blank before it; without one it could never match a padded key.
-        working.insert(working.begin(), ' ');
+        if (index.starts_with(std::string_view(key).substr(1))) {
+            withLeadingBlank = " " + m_strHeadwordIndex;
+            index = withLeadingBlank;
+        }
     }
 
     const bool withProgress = g_settings.m_bPartialWord && !g_bVariantSearch;
@@ -53,7 +50,7 @@ int CDictionaryDlg::SearchTamil(std::string key)
     int count = 0;
     // The shortened copy: a view that moves on past each match, so the whole search stays one pass
     // over the index however many headwords match.
-    std::string_view rest = working;
+    std::string_view rest = index;
     for (;;) {
         const IndexMatch match = FindInIndexMatch(rest, key, g_settings.m_bPartialWord != 0);
         if (match.nPosition < 0)
@@ -98,6 +95,22 @@ int CDictionaryDlg::SearchTamil(std::string key)
     return count > 0 ? count : 0;
 }
 
+std::vector<bool> CDictionaryDlg::VariantsInIndex(const std::vector<std::string>& keys)
+{
+    const std::string_view index = m_strHeadwordIndex;
+    if (!g_settings.m_bWholeWord && !g_settings.m_bRootWord)
+        return KeysOccurIn(index, keys);
+    // Padded as SearchTamil pads them; the first headword matches as if a blank stood before it.
+    std::vector<std::string> padded;
+    for (const std::string& key : keys)
+        padded.push_back(" " + key + " ");
+    std::vector<bool> found = KeysOccurIn(index, padded);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (!found[i] && index.starts_with(std::string_view(padded[i]).substr(1)))
+            found[i] = true;
+    return found;
+}
+
 int CDictionaryDlg::FindEntryStart(int position)
 {
     const int start = FindEntryStartIn(TextStore().GetText(), position);
@@ -111,47 +124,66 @@ std::string CDictionaryDlg::AddHeadwordToResults(std::string entryText)
 {
     const int entry = m_nPendingEntry;
     m_nPendingEntry = -1;
-    // A head longer than the text handed over is read from the whole entry.
-    std::string source = entryText;
+    // A head longer than the text handed over is read from the whole entry, in place in the store.
+    std::string_view source = entryText;
     if (entry >= 0) {
-        const std::string whole = GetEntryText(entry);
-        if (whole.size() > entryText.size() && whole.compare(0, entryText.size(), entryText) == 0)
+        const std::string_view whole = EntryViewAt(TextStore().GetText(), entry);
+        if (whole.size() > entryText.size() && whole.starts_with(entryText))
             source = whole;
     }
     const std::string headword = HeadwordOfEntryText(source);
     if (headword.empty())
         return headword;
     ResultsIndex& index = CurrentResultsIndex();
-    const auto list = [&] {
-        m_lstResults.AddString(headword);
-        index.items.insert(FoldAsciiCase(headword));
-        index.revision = m_lstResults.Revision();
-    };
     if (entry < 0) {
-        if (m_bListWithoutEntry && !IsInResults(headword))
-            list();
+        if (m_bListWithoutEntry)
+            ListIfAbsent(index, headword);
         return headword;
     }
     const int items = m_lstResults.GetCount();
-    if (index.entries.count(entry))
-        return headword;
     if (items < kMaxFoundEntries) {
+        if (!index.entries.insert(entry).second)
+            return headword;
         // Items listed without an entry before this one pair with older slots: then rebuild.
         const bool pairedBefore = g_nFoundEntries >= items;
         g_aFoundEntryPos[static_cast<size_t>(items)] = entry;
         g_nFoundEntries = items + 1;
-        index.entries.insert(entry);
         index.found = pairedBefore ? g_nFoundEntries : -1;
-        list();
-    } else if (!IsInResults(headword)) {
-        list();
+        m_lstResults.AddString(headword);
+        if (index.itemsBuilt)
+            index.items.Add(m_lstResults.Items(), static_cast<size_t>(items));
+        index.revision = m_lstResults.Revision();
+    } else if (index.entries.count(entry) == 0) {
+        ListIfAbsent(index, headword);
     }
     return headword;
 }
 
+void CDictionaryDlg::ListIfAbsent(ResultsIndex& index, const std::string& headword)
+{
+    BuildListedItems(index);
+    if (index.items.Contains(m_lstResults.Items(), headword))
+        return;
+    const int item = m_lstResults.AddString(headword);
+    index.items.Add(m_lstResults.Items(), static_cast<size_t>(item));
+    index.revision = m_lstResults.Revision();
+}
+
+void CDictionaryDlg::BuildListedItems(ResultsIndex& index)
+{
+    if (index.itemsBuilt)
+        return;
+    index.items.Clear();
+    for (size_t i = 0; i < m_lstResults.Items().size(); ++i)
+        index.items.Add(m_lstResults.Items(), i);
+    index.itemsBuilt = true;
+}
+
 bool CDictionaryDlg::IsInResults(std::string word)
 {
-    return CurrentResultsIndex().items.count(FoldAsciiCase(word)) != 0;
+    ResultsIndex& index = CurrentResultsIndex();
+    BuildListedItems(index);
+    return index.items.Contains(m_lstResults.Items(), word);
 }
 
 CDictionaryDlg::ResultsIndex& CDictionaryDlg::CurrentResultsIndex()
@@ -159,10 +191,11 @@ CDictionaryDlg::ResultsIndex& CDictionaryDlg::CurrentResultsIndex()
     ResultsIndex& index = m_resultsIndex;
     if (index.revision == m_lstResults.Revision() && index.found == g_nFoundEntries)
         return index;
-    index.items.clear();
+    // The listed items are only gathered when a look-up needs them (past the table, or listing
+    // without an entry); the first 9000 hits of a search need the recorded entries alone.
+    index.items.Clear();
+    index.itemsBuilt = false;
     index.entries.clear();
-    for (const std::string& item : m_lstResults.Items())
-        index.items.insert(FoldAsciiCase(item));
     const int paired = std::min(g_nFoundEntries, m_lstResults.GetCount());
     for (int i = 0; i < paired; ++i)
         index.entries.insert(g_aFoundEntryPos[static_cast<size_t>(i)]);

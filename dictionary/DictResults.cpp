@@ -8,13 +8,6 @@ using namespace platform;
 
 namespace {
 
-void SetItems(ListBox& list, const std::vector<std::string>& items)
-{
-    list.ResetContent();
-    for (const std::string& item : items)
-        list.AddString(item);
-}
-
 std::string ToTamFontText(const std::string& fontText) { return CodesToTamFontText(FontTextToCodes(fontText)); }
 
 } // namespace
@@ -24,7 +17,7 @@ void CDictionaryDlg::OrderResults(std::string word)
     std::vector<std::string> items = m_lstResults.Items();
     OrderResultItems(items, g_aFoundEntryPos.data(), g_nFoundEntries, word, g_nClickedHomonym, g_strParenResult,
                      g_bParenResultSeen);
-    SetItems(m_lstResults, items);
+    m_lstResults.SetItems(std::move(items));
 }
 
 void CDictionaryDlg::ShowMatchCount(int)
@@ -52,7 +45,7 @@ void CDictionaryDlg::ShowResultsInTamil()
         item = ToTamFontText(item);
     m_lstResults.SetFont(m_fontTamil);
     const int selection = m_lstResults.GetCurSel();
-    SetItems(m_lstResults, items);
+    m_lstResults.SetItems(std::move(items));
     if (selection >= 0 && selection < static_cast<int>(items.size()))
         m_lstResults.SetCurSel(selection);
 }

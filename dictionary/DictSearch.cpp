@@ -193,11 +193,17 @@ void CDictionaryDlg::SearchWord()
     const std::string codes = FontTextToCodes(word);
     std::memset(m_aVariantRows, 0, sizeof m_aVariantRows);
     const int count = m_phoneticVariants.Generate(codes.c_str(), m_aVariantRows);
+    std::vector<std::string> variants;
+    for (int i = 0; i < count && i < kVariantRows; ++i)
+        variants.push_back(CodesToTabFontText(m_aVariantRows[i]));
+    // A variant that occurs nowhere in the index finds nothing; one pass over the index tells which do.
+    const std::vector<bool> inIndex = VariantsInIndex(variants);
     int total = 0;
-    for (int i = 0; i < count && i < kVariantRows; ++i) {
-        word = CodesToTabFontText(m_aVariantRows[i]);
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        word = variants[i];
         g_bVariantSearch = 1;
-        total += SearchTamil(word);
+        if (inIndex[i])
+            total += SearchTamil(word);
     }
     if (total > 0) {
         g_dlgSimilarWords.DoModal();

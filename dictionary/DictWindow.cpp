@@ -29,12 +29,16 @@ void CDictionaryDlg::OnChangeInput()
 
 void CDictionaryDlg::OnMsgfilterInput(MsgFilter* filter, long* result)
 {
+    if (result)
+        *result = 0;
     if (filter && filter->msg == Msg::LButtonDblClk) {
         m_ctlInput.SetSel(0, -1);
         m_ctlInput.SetFocus();
+        // The box handles a double-click after its filter by selecting the word under the pointer,
+        // which would undo the whole-text selection of an input holding more than one word.
+        if (result)
+            *result = 1;
     }
-    if (result)
-        *result = 0;
 }
 
 // ---- Window commands ------------------------------------------------------------------------------

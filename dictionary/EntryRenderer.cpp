@@ -292,6 +292,7 @@ void MarkupRenderer::Render(std::string_view text) {
                 m_view.SetParaFormat(m_pfEntry);
                 std::string head = ConvertToTamFontText(m_run);
                 if (m_variant.keepsHeadword) m_strCurrentHeadword = head;
+                if (m_pHeads) m_pHeads->push_back({marker, head});
                 StoreFormat(m_cfRun, kHeadFormat);
                 // No blank when a homonym number follows the "/" at once.
                 if (!(x + 1 < s.size() && s[x + 1] == '~')) head += g_strBlank;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/RichEditModel.h"
 
@@ -90,6 +91,14 @@ public:
     platform::CharFormat m_cfSymbol;
     platform::ParaFormat m_pfEntry;
     std::string m_strCurrentHeadword;
+
+    // A headword as rendered: the position of its "#" in the text, and its converted text.
+    struct RenderedHead {
+        std::size_t offset;
+        std::string text;
+    };
+    // When set, every headword rendered is added to it, in the order of the text.
+    std::vector<RenderedHead>* m_pHeads = nullptr;
 
 protected:
     // Applies the run format at the insertion point and inserts text.

@@ -74,38 +74,39 @@ int FindEntryStartIn(std::string_view store, int position)
     const size_t end = std::min<size_t>(static_cast<size_t>(position), store.size());
     if (end == 0)
         return -1;
-    const size_t hash = store.rfind('#', end - 1);
-    return hash == std::string_view::npos ? -1 : static_cast<int>(hash);
+    const void* hash = memrchr(store.data(), '#', end);
+    return hash ? static_cast<int>(static_cast<const char*>(hash) - store.data()) : -1;
 }
 
-std::string EntryTextAt(std::string_view store, int position)
+std::string EntryTextAt(std::string_view store, int position) { return std::string(EntryViewAt(store, position)); }
+
+std::string_view EntryViewAt(std::string_view store, int position)
 {
     if (position < 0 || static_cast<size_t>(position) >= store.size())
         return {};
     const size_t next = store.find('#', static_cast<size_t>(position) + 1);
-    return std::string(store.substr(static_cast<size_t>(position), next == std::string_view::npos
-                                                                       ? std::string_view::npos
-                                                                       : next - static_cast<size_t>(position)));
+    return store.substr(static_cast<size_t>(position),
+                        next == std::string_view::npos ? std::string_view::npos : next - static_cast<size_t>(position));
 }
 
-std::string HeadwordOfEntryText(const std::string& text)
+std::string HeadwordOfEntryText(std::string_view text)
 {
     const size_t slash = text.find('/');
     const size_t tilde = text.find('~');
-    if (slash == std::string::npos && tilde == std::string::npos)
+    if (slash == std::string_view::npos && tilde == std::string_view::npos)
         return {};
     // Positions as signed offsets: a missing "/" counts as -1.
-    const long s = slash == std::string::npos ? -1 : static_cast<long>(slash);
-    const long t = tilde == std::string::npos ? -1 : static_cast<long>(tilde);
+    const long s = slash == std::string_view::npos ? -1 : static_cast<long>(slash);
+    const long t = tilde == std::string_view::npos ? -1 : static_cast<long>(tilde);
     std::string head;
-    if (tilde == std::string::npos || t - s >= 3) {
-        head = s > 0 ? text.substr(0, static_cast<size_t>(s)) : std::string();
+    if (tilde == std::string_view::npos || t - s >= 3) {
+        head = s > 0 ? std::string(text.substr(0, static_cast<size_t>(s))) : std::string();
         RemoveChars(head, "#/");
         return head;
     }
     const size_t afterNumber = static_cast<size_t>(t) + 2;
     const bool twoDigits = afterNumber < text.size() && (IsDigit(text[afterNumber]) || text[afterNumber] == ',');
-    head = text.substr(0, std::min(text.size(), static_cast<size_t>(t) + (twoDigits ? 3 : 2)));
+    head = std::string(text.substr(0, std::min(text.size(), static_cast<size_t>(t) + (twoDigits ? 3 : 2))));
     RemoveChars(head, "#~/@");
     return head;
 }

@@ -40,10 +40,12 @@ int FindEntryStartIn(std::string_view store, int position);
 
 // The store from position up to, not including, the next "#" after it, or to the end.
 std::string EntryTextAt(std::string_view store, int position);
+// The same, as a view into the store.
+std::string_view EntryViewAt(std::string_view store, int position);
 
 // The headword of an entry text as the results list holds it: the head, with its homonym number
 // appended when "~" follows the head's "/"; empty when the text has neither "/" nor "~".
-std::string HeadwordOfEntryText(const std::string& text);
+std::string HeadwordOfEntryText(std::string_view text);
 
 // The ordering of the results for a search word: the exact headword first, numbered homonym N at
 // row N. items[i] pairs with slots[i] for i < slotCount; only those paired items move, and each moves

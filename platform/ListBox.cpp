@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -15,6 +16,13 @@ void ListBox::ResetContent()
     m_curSel = -1;
     m_top = 0;
     Invalidate();
+}
+
+void ListBox::SetItems(std::vector<std::string> items)
+{
+    ResetContent();
+    m_items = std::move(items);
+    ++m_revision;
 }
 
 int ListBox::AddString(const std::string& text)

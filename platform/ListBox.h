@@ -16,6 +16,8 @@ public:
     using StateKind = ListBox;
 
     void ResetContent();
+    // ResetContent followed by AddString of each item, in one step.
+    void SetItems(std::vector<std::string> items);
     int AddString(const std::string& text);              // index of the new item
     int InsertString(int index, const std::string& text);  // -1 or past the end appends
     int DeleteString(int index);                          // items left, or LB_ERR

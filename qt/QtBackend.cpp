@@ -350,8 +350,13 @@ bool QtBackend::WaitForInput(std::int64_t deadlineMs)
 
 void QtBackend::PollInput()
 {
+    // A long search asks after every hit; Qt's own events are collected a few milliseconds apart, so
+    // a click still arrives within a blink while the hits cost no event processing each.
+    if (m_polled.isValid() && m_polled.elapsed() < kPollBudgetMs)
+        return;
     SyncCursor();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_polled.start();
 }
 
 void QtBackend::SyncCursor()

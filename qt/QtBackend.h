@@ -4,6 +4,7 @@
 
 #include "platform/System.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <map>
@@ -68,6 +69,9 @@ private:
     void SyncCursor();
     std::map<WindowHandle, WindowWidget*> m_widgets;
     bool m_waitCursorShown = false;
+    // Time since PollInput last let Qt process its events.
+    static constexpr qint64 kPollBudgetMs = 4;
+    QElapsedTimer m_polled;
     QEventLoop* m_loop = nullptr;
 };
 

@@ -21,6 +21,80 @@ namespace {
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+bool IsTamilChar(QChar c) { return c.unicode() >= 0x0B80 && c.unicode() <= 0x0BFF; }
+
+// Text laid out with its Tamil letters in the Tamil face and the rest in `font` (a Latin face has no
+// Tamil shaping), one line, or wrapped to `width` when it is above 0; lines centred when asked.
+// Returns the height used.
+qreal LayOutMixed(QTextLayout& layout, const QFont& font, qreal width, bool centred)
+{
+    QString text = layout.text();
+    if (text.contains(QChar('\n'))) {
+        text.replace(QChar('\n'), QChar::LineSeparator);
+        layout.setText(text);
+    }
+    QFont tamil = font;
+    tamil.setFamily(TamilFamily());
+    tamil.setFamilies({TamilFamily()});
+    QList<QTextLayout::FormatRange> ranges;
+    for (int i = 0; i < text.size();) {
+        if (!IsTamilChar(text[i])) {
+            ++i;
+            continue;
+        }
+        // Blanks and signs after Tamil letters take their script when the text is shaped: they go in
+        // the Tamil face too. So do those at the start of a text that begins with Tamil.
+        int start = i;
+        if (std::all_of(text.begin(), text.begin() + i, [](QChar c) { return !c.isLetterOrNumber(); }))
+            start = 0;
+        int end = i + 1;
+        while (end < text.size() && (IsTamilChar(text[end]) || !text[end].isLetterOrNumber()))
+            ++end;
+        i = start;
+        QTextLayout::FormatRange range;
+        range.start = i;
+        range.length = end - i;
+        range.format.setFont(tamil);
+        ranges.push_back(range);
+        i = end;
+    }
+    layout.setFont(font);
+    layout.setFormats(ranges);
+    QTextOption option;
+    option.setWrapMode(width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width > 0 ? width : 100000);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    if (centred) {
+        qreal widest = 0;
+        for (int i = 0; i < layout.lineCount(); ++i)
+            widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+        const qreal box = width > 0 ? width : widest;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            QTextLine line = layout.lineAt(i);
+            line.setPosition(QPointF((box - line.naturalTextWidth()) / 2, line.position().y()));
+        }
+    }
+    return y;
+}
+
+// The widest line of a text laid out without wrapping.
+qreal MixedTextWidth(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text);
+    LayOutMixed(layout, font, 0, false);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    return widest;
+}
+
 // A caption that fits the rectangle: one line as large as up to 60% of its height allows, or, for a
 // long caption in a tall rectangle, wrapped lines.
 void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, const QString& family, QColor ink)
@@ -34,23 +108,28 @@ void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, c
     int size = std::max(6, rect.height() * 6 / 10);
     for (; size > 6; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= inner.width())
+        if (MixedTextWidth(text, font) <= inner.width())
             break;
     }
     if (size < 10 && rect.height() >= 30) {
         for (int wrapped = std::min(18, rect.height() * 4 / 10); wrapped >= 7; --wrapped) {
             font.setPixelSize(wrapped);
-            const QRect needed = QFontMetrics(font).boundingRect(inner, Qt::TextWordWrap | Qt::AlignCenter, text);
-            if (needed.height() <= inner.height() && needed.width() <= inner.width()) {
-                painter.setFont(font);
-                painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, text);
+            QTextLayout layout(text);
+            const qreal height = LayOutMixed(layout, font, inner.width(), true);
+            bool fits = height <= inner.height();
+            for (int i = 0; fits && i < layout.lineCount(); ++i)
+                fits = layout.lineAt(i).naturalTextWidth() <= inner.width();
+            if (fits) {
+                layout.draw(&painter, QPointF(inner.left(), inner.top() + (inner.height() - height) / 2));
                 return;
             }
         }
     }
     font.setPixelSize(size);
-    painter.setFont(font);
-    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    QTextLayout layout(text);
+    const qreal height = LayOutMixed(layout, font, 0, true);
+    const qreal width = MixedTextWidth(text, font);
+    layout.draw(&painter, QPointF(rect.left() + (rect.width() - width) / 2, rect.top() + (rect.height() - height) / 2));
 }
 
 // visible: the lines that fit in the control, when known; the thumb then stands for them.
@@ -179,8 +258,7 @@ void PaintHelpPane(QPainter& painter, HelpPane& pane, const QRect& rect)
     const QString text = QString::fromUtf8(pane.Text().c_str());
     painter.save();
     painter.setClipRect(rect.adjusted(1, 1, -1, -1));
-    QFont body;
-    body.setFamilies({LatinFamily(), TamilFamily()});   // Latin text in the Latin face, Tamil in the Tamil one
+    QFont body(LatinFamily());
     body.setPixelSize(13);
     QFont heading = body;
     heading.setBold(true);
@@ -190,11 +268,11 @@ void PaintHelpPane(QPainter& painter, HelpPane& pane, const QRect& rect)
     for (const QString& paragraph : text.split(QChar('\n'))) {
         const bool isHeading = paragraph.startsWith(QStringLiteral("# "));
         const QString shown = isHeading ? paragraph.mid(2) : paragraph;
-        painter.setFont(isHeading ? heading : body);
         painter.setPen(isHeading ? QColor(102, 0, 204) : QColor(Qt::black));
-        const QRect bounds = painter.boundingRect(QRect(rect.left() + 6, y, width, 10000), Qt::TextWordWrap, shown);
-        painter.drawText(QRect(rect.left() + 6, y, width, bounds.height()), Qt::TextWordWrap, shown);
-        y += std::max(bounds.height(), 8) + 4;
+        QTextLayout layout(shown);
+        const qreal height = LayOutMixed(layout, isHeading ? heading : body, width, false);
+        layout.draw(&painter, QPointF(rect.left() + 6, y));
+        y += std::max(static_cast<int>(height + 0.5), 8) + 4;
     }
     painter.restore();
     DrawScrollBar(painter, rect, pane.FirstVisibleLine(), std::max(1, (y - rect.top()) / 18 + pane.FirstVisibleLine()));

@@ -1,32 +1,16 @@
 // The page step of the data builder: letter by letter through the authoring service, then scrambled.
 #include "tools/PageIndexBuilder.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "browser/PageAuthoring.h"
 #include "browser/PageDisplay.h"
 #include "datafiles/DataFile.h"
 #include "datafiles/HeadwordIndex.h"
+#include "datafiles/SafeWrite.h"
 #include "datafiles/TextStore.h"
 #include "platform/RichEditModel.h"
 #include "tamiltext/Codec.h"
-
-namespace {
-
-bool ReadWhole(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
-
-} // namespace
 
 bool BuildPageIndexFiles(const std::string& folder, std::string& error)
 {
@@ -52,7 +36,6 @@ bool BuildPageIndexFiles(const std::string& folder, std::string& error)
 
     platform::RichEditModel view;
     ConfigurePageView(view);
-    const std::string plainPath = MakeStartFolderPath(folder, kPlainIndexFileName);
     for (int row = 0; row < kLetterRowCount; ++row) {
         const int start = index.m_anLetterStart[row];
         const int end = LetterTextEnd(index, row, length);
@@ -62,22 +45,19 @@ bool BuildPageIndexFiles(const std::string& folder, std::string& error)
         PageAuthoring authoring(index, view, store);
         authoring.RenderLetter(std::string(store.GetText()));
         index.m_anPageCount[row] = store.GetTextLength() > 0 ? authoring.CountTextPages() : 0;
-        authoring.WritePageIndex(plainPath.c_str(), row);
         std::string plain;
-        if (!ReadWhole(plainPath, plain)) {
-            error = "cannot write " + plainPath;
+        if (!authoring.FormatPageIndex(row, plain)) {
+            error = authoring.Error();
             return false;
         }
         const std::string path = MakeStartFolderPath(folder, PageIndexFileName(row));
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << ScrambleBytes(plain);
-        if (!out) {
+        if (!ReplaceFileContent(path, ScrambleBytes(plain))) {
             error = "cannot write " + path;
             return false;
         }
     }
     // The browser finds the temporary index empty after its start-up; so does a fresh folder.
-    std::ofstream(plainPath, std::ios::binary | std::ios::trunc);
+    index.EmptyPlainIndexFile();
     PageAuthoring(index, view, view).WritePageCounts();
     return true;
 }

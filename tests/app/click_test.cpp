@@ -111,11 +111,12 @@ namespace {
 std::string Meaning() { return std::string(g_dlgMain.MeaningView().GetText()); }
 platform::Dialog* Modal() { return platform::System::Get().InnermostModal(); }
 
-// X, whose entry refers to homonyms 2 and 12 of W, then W1 .. W12.
+// X, whose entry refers to homonyms 2, 12 and (with a tail after the number) 11 of W, then W1 .. W12.
 void InstallHomonymStore()
 {
     const std::string w = Tab("AaBa"), x = Tab("JaIa");
-    std::string store = "#" + x + "/$ see @[" + w + "~2]$ and @[" + w + "~12]$ end\n";
+    std::string store = "#" + x + "/$ see @[" + w + "~2]$ and @[" + w + "~12]$ or @[" + w + "~11 " + Tab("MaRa") +
+                        "]$ end\n";
     std::string index = x + " 0";
     for (int n = 1; n <= 12; ++n) {
         index += " " + w + std::to_string(n) + " " + std::to_string(store.size());
@@ -166,6 +167,7 @@ TEST_F(ClickTest, HomonymCrossReferenceOpensThatHomonym)
     const Row rows[] = {
         {"one digit", "~2", "meaning of w 2."},
         {"two digits", "~12", "meaning of w 12."},
+        {"two digits and a tail", "~11", "meaning of w 11."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -327,4 +329,26 @@ TEST_F(ClickTest, RejectedAndOverlongWordsAreNotLookedUp)
             },
         });
     }
+}
+
+TEST_F(ClickTest, DoubleClickInTheInputBoxSelectsItWhole)
+{
+    // Two words (an English input may hold blanks): the control's own double-click would select only
+    // the word under the pointer.
+    RunApplication(driver, {
+        [&] {
+            driver.Click(g_dlgMain, IDC_ENGLISH);
+        },
+        [&] {
+            g_dlgMain.m_ctlInput.SetWindowText("ice cream");
+            g_dlgMain.m_ctlInput.SetSel(2, 2);
+            driver.DoubleClick(g_dlgMain, IDC_INPUT);
+        },
+        [&] {
+            const platform::CharRange sel = g_dlgMain.InputBox().GetSel();
+            EXPECT_EQ(sel.min, 0);
+            EXPECT_EQ(sel.max, 9);
+            EXPECT_TRUE(g_dlgMain.m_ctlInput.HasFocus());
+        },
+    });
 }

@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, SoundAlikeRoadSaysSoAndListsTheVariantsEntries)
     });
 }
 
-TEST_F(MainWindowTest, ExtendedSearchWithoutFullTextHitsFinishesTheHeadwordResults)
+TEST_F(MainWindowTest, ExtendedSearchUnderWholeFinishesThroughTheFullTextRoad)
 {
     folder.Write("File90.txt", "1 0 0 0 0 0 0 1");  // Whole: the full-text search finds whole words only
     Store s;
@@ -360,8 +360,8 @@ TEST_F(MainWindowTest, ExtendedSearchWithoutFullTextHitsFinishesTheHeadwordResul
     RunApplication(driver, {
         [&] {
             s.Install();
-            // The store holds Y only inside its head, where the whole-word scan refuses it ("#" and
-            // "/" are no Tamil glyphs, but the head is its own word only with the key in it).
+            // The store holds Y only in its head, between "#" and "/": a whole-word hit of the
+            // full-text search, whose road then finishes the results.
             g_dlgMain.m_ctlInput.SetWindowText(Tam(kY));
             driver.Click(g_dlgMain, IDC_EXTENDEDSEARCH);
         },
@@ -370,6 +370,38 @@ TEST_F(MainWindowTest, ExtendedSearchWithoutFullTextHitsFinishesTheHeadwordResul
             EXPECT_EQ(ResultItems(), std::vector<std::string>{Tam(kY)});
             EXPECT_NE(MeaningText().find("y only"), std::string::npos);
             EXPECT_FALSE(g_dlgMain.m_ctlCount.GetWindowText().empty());
+        },
+    });
+}
+
+TEST_F(MainWindowTest, ExtendedSearchWithoutFullTextHitsFinishesTheHeadwordResults)
+{
+    folder.Write("File90.txt", "0 0 0 0 0 0 0 1");  // neither option: the partial full-text search
+    // The typed word is the start of one head only, where a dead consonant's sign follows it: the
+    // headword look-up finds that head, the full-text search passes the hit over (it would cut the
+    // letter), and nothing else in the store holds the word.
+    const std::string head = Tab("MaA`");
+    ASSERT_EQ(head.compare(0, Tab("MaAa").size(), Tab("MaAa")), 0);
+    Store s;
+    s.Add(Tab(kX), "#" + Tab(kX) + "/$ x only\n");
+    s.Add(head, "#" + head + "/$ the dead consonant's entry\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam("MaAa"));
+            driver.Click(g_dlgMain, IDC_EXTENDEDSEARCH);
+        },
+        [&] {
+            EXPECT_EQ(Modal(), &g_dlgMain);  // no notice
+            EXPECT_EQ(g_nFullTextHits, 0);
+            // Finished as on the headword road: listed in TAM font text, counted, its entry shown.
+            EXPECT_EQ(ResultItems(), std::vector<std::string>{Tam("MaA`")});
+            ASSERT_EQ(g_nFoundEntries, 1);
+            EXPECT_NE(EntryOfItem(0).find("dead consonant"), std::string::npos);
+            EXPECT_NE(MeaningText().find("dead consonant"), std::string::npos);
+            EXPECT_EQ(g_dlgMain.m_ctlCount.GetWindowText(), "1 Matches Returned");
+            ASSERT_GE(g_dlgMain.m_lstRecentTamil.GetCount(), 1);
+            EXPECT_EQ(g_dlgMain.m_lstRecentTamil.GetText(0), Tab("MaAa"));
         },
     });
 }

@@ -1,10 +1,15 @@
-// Window commands of the main window: dragging by the background, help pane, title pictures, keyboard
-// pictures, minimise, and the busy rule.
+// Window commands of the main window: dragging by the background within its limits, help pane, title
+// pictures, keyboard pictures, minimise and restore, and the busy rule.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "datafiles/CSettings.h"
 #include "app_support.h"
 #include "dictionary/CDictionaryDlg.h"
+#include "platform/Keys.h"
+#include "platform/System.h"
 #include "tamiltext/CRomanizedKeyboardDlg.h"
 #include "tamiltext/CTamil99KeyboardDlg.h"
 
@@ -99,6 +104,83 @@ TEST_F(WindowCommandsTest, HelpTitlesAndKeyboards)
         [&] {
             EXPECT_TRUE(g_dlgMain.IsIconic());
             EXPECT_EQ(g_bMinimizeRequest, 1);
+        },
+    });
+}
+
+TEST_F(WindowCommandsTest, DragLimitsAndRefusedMoves)
+{
+    struct Row {
+        const char* name;
+        platform::Point place;  // the window's top left before the drag
+        platform::Point delta;  // how far the pointer moves between press and release
+        platform::Point result; // the window's top left after it
+    };
+    // Width and height of the window, known once it is up; the rows are written against them.
+    int w = 0, h = 0;
+    std::vector<Row> rows;
+    auto makeRows = [&] {
+        rows = {
+            {"right edge stopped at 900", {0, 0}, {2000, 0}, {900 - w, 0}},
+            {"bottom stopped at 700", {0, 0}, {0, 2000}, {0, 700 - h}},
+            {"both stopped", {0, 0}, {2000, 2000}, {900 - w, 700 - h}},
+            {"top at -50", {0, 400}, {0, -450}, {0, -50}},
+            {"top above -50 refused", {0, 400}, {0, -451}, {0, 400}},
+            {"left at -150", {400, 0}, {-550, 0}, {-150, 0}},
+            {"left of -150 refused", {400, 0}, {-551, 0}, {400, 0}},
+            {"pulled back from the right, then left of -150 refused", {-100, 0}, {-2000, 0}, {-100, 0}},
+        };
+    };
+    const platform::Point from{300, 365};
+    size_t next = 0;
+    std::function<void()> dragNext;
+    std::function<void()> check = [&] {
+        const Row& row = rows[next];
+        const platform::Rect r = g_dlgMain.GetRectInParent();
+        EXPECT_EQ(r.left, row.result.x) << row.name;
+        EXPECT_EQ(r.top, row.result.y) << row.name;
+        EXPECT_EQ(r.right - r.left, w) << row.name;
+        EXPECT_EQ(r.bottom - r.top, h) << row.name;
+        ++next;
+        dragNext();
+    };
+    dragNext = [&] {
+        if (next == rows.size()) {
+            driver.Key(platform::kKeyEscape);
+            return;
+        }
+        const Row& row = rows[next];
+        g_dlgMain.MoveWindow({row.place.x, row.place.y, row.place.x + w, row.place.y + h}, true);
+        // Both points lie off the window's controls (the release far outside the window).
+        Drag(driver, from, {from.x + row.delta.x, from.y + row.delta.y});
+        driver.Then(check);
+    };
+    RunApplication(driver, {[&] {
+        const platform::Rect r = g_dlgMain.GetRectInParent();
+        w = r.right - r.left;
+        h = r.bottom - r.top;
+        ASSERT_LT(h, 750);
+        makeRows();
+        dragNext();
+    }}, false);
+    EXPECT_EQ(next, rows.size());
+}
+
+TEST_F(WindowCommandsTest, OwnMinimiseThenRestoreOpensNoBrowser)
+{
+    RunApplication(driver, {
+        [&] { driver.Click(g_dlgMain, IDC_MINBUT); },
+        [&] {
+            ASSERT_TRUE(g_dlgMain.IsIconic());
+            EXPECT_EQ(g_bMinimizeRequest, 1);
+            EXPECT_EQ(g_settings.m_bReopenBrowser, 0);
+            driver.Restore(g_dlgMain);
+        },
+        [&] {
+            EXPECT_EQ(platform::System::Get().InnermostModal(), &g_dlgMain);
+            EXPECT_FALSE(g_dlgMain.IsIconic());
+            EXPECT_TRUE(g_dlgMain.IsVisibleFlag());
+            EXPECT_FALSE(g_dlgMain.m_dlgBrowser.Exists());
         },
     });
 }

@@ -297,6 +297,41 @@ TEST_F(BrowserWindow, EnglishInterfacePictures)
         EXPECT_EQ(browser.m_abtnButtons[0].UpName(), "LETTER1U");
     }});
 }
+TEST_F(BrowserWindow, PageInitialsAfterAPageTurn)
+{
+    // Headwords in TAB font text; the boxes show TAM font text.
+    struct Row {
+        const char* what;
+        std::string tab;
+        std::string box1;
+        std::string box2;
+    } rows[] = {
+        {"two letters", "\xE8\xE9", "\xE8", "\xE9"},
+        {"one letter", "\xE8", "\xE8", ""},
+        {"au, a vowel with its length mark", "\xE5\xF7\xE8", "\xE5\xF7", "\xE8"},
+        {"n >= 6: the second letter from the four bytes after the first", "\xE8\xAA\xE9\xA3\xEA\xEB", "\xE8",
+         "\xAA\xE9\xA3"},
+        {"n >= 6 after a three-byte letter", "\xAA\xE8\xA3\xE9\xEA\xEB", "\xAA\xE8\xA3", "\xE9"},
+        {"a second letter \"-\" leaves box 2 empty", "\xE8-\xE9", "\xE8", ""},
+    };
+    g_settings.m_strBrowserWord = std::string(LetterRowKeyTam(0));
+    Run({[&] {
+             for (const Row& r : rows) {
+                 browser.ShowPageInitials(Tam(r.tab));
+                 EXPECT_EQ(Box(1), Tam(r.box1)) << r.what;
+                 EXPECT_EQ(Box(2), Tam(r.box2)) << r.what;
+             }
+             driver.Click(browser, IDC_ARROW2);
+         },
+         [&] {
+             // A turned page shows its own headword's first letters, and the counter at its own size.
+             ASSERT_EQ(browser.m_nCurrentPage, 2);
+             const std::string w = CodesToTabFontText(FontTextToCodes(g_strPageHeadword));
+             EXPECT_EQ(Box(1), Tam(w.substr(0, CBrowserDlg::GetFirstLetterLength(w))));
+             EXPECT_EQ(browser.m_ctlPageNumber.Model().CharFormatAt(0).height, 300);
+             EXPECT_EQ(browser.m_ctlPageCount.Model().CharFormatAt(0).height, 300);
+         }});
+}
 
 TEST(LetterPad, FirstLetterLengthAndRows)
 {
@@ -306,7 +341,8 @@ TEST(LetterPad, FirstLetterLengthAndRows)
         std::string text;
         int length;
     } lengths[] = {{"", 0},         {"\xE8", 1},         {"\xAA\xE8\xA3", 3}, {"\xAA\xE8\x41", 2},
-                   {"\xE8\xA2", 2}, {"\xAC\xE8\xA3", 2}, {"\xAB\xE8\xF7", 3}, {"\xE8\xE9", 1}};
+                   {"\xE8\xA2", 2}, {"\xAC\xE8\xA3", 2}, {"\xAB\xE8\xF7", 3}, {"\xE8\xE9", 1},
+                   {"\xE5\xF7", 2},     {"\xE5\xF7\xE8", 2}, {"\xE5\xE8", 1}};
     for (const Len& l : lengths)
         EXPECT_EQ(CBrowserDlg::GetFirstLetterLength(l.text), l.length) << l.text.size();
     EXPECT_EQ(CBrowserDlg::GetLetterRow(CodesToTamFontText("@c")), 26);

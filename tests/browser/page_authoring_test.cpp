@@ -125,3 +125,88 @@ TEST_F(Authoring, LetterOnDemandAppendsItsTextEveryTimeAndItsIndexOnce)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "File not Found");
     EXPECT_EQ(std::string(store.GetText()), once + once);
 }
+
+namespace {
+
+std::string Tab(const std::string& tam) { return CodesToTabFontText(FontTextToCodes(tam)); }
+
+// An English sentence long enough to fill several lines of the page view.
+std::string LongEnglish(int words)
+{
+    std::string s = "$";
+    for (int i = 0; i < words; ++i)
+        s += "word" + std::to_string(i) + " ";
+    return s;
+}
+
+} // namespace
+
+TEST_F(Authoring, RecordsPointAtEachPagesOwnEntry)
+{
+    // The letter laid out, then its records built: every word's offset must be its own entry's head.
+    struct Row {
+        const char* what;
+        std::string letter;
+        // Page (0-based) and the offset its first headword's record must hold.
+        int page;
+        std::size_t firstOffset;
+        std::string firstWord;
+        std::size_t lastOffset;
+        std::string lastWord;
+    };
+    const std::string a = Tab("\xE8"), b = Tab("\xE9");
+    // A Tamil "^" run after a headword takes the headword's look, over all the lines it wraps to.
+    const std::string tamil(400, '\xEA');
+    const std::string falseLook = "#" + a + "/@\xEB#" + b + "/^" + tamil;
+    // The same headword twice: the second opens page 2 and its record points at it, not at the first.
+    const std::string twice = "#" + a + "/" + LongEnglish(300) + "#" + a + "/" + LongEnglish(10);
+    // டி written with its vowel sign as two bytes, which the encoder would write as one.
+    const std::string other = "#\xEC\xA4/" + LongEnglish(5) + "#" + b + "/" + LongEnglish(5);
+    const std::vector<Row> rows = {
+        {"a run with the headword look", falseLook, 0, 0, ConvertToTam(a), falseLook.find("#" + b), ConvertToTam(b)},
+        {"duplicate headwords", twice, 1, twice.rfind("#" + a), ConvertToTam(a), twice.rfind("#" + a), ConvertToTam(a)},
+        {"another byte form of a letter", other, 0, 0, ConvertToTam("\xEC\xA4"), other.find("#" + b), ConvertToTam(b)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        store.SetText(r.letter);
+        authoring.RenderLetter(r.letter);
+        index.m_anPageCount[2] = authoring.CountTextPages();
+        ASSERT_GT(index.m_anPageCount[2], r.page);
+        std::string plain;
+        ASSERT_TRUE(authoring.FormatPageIndex(2, plain)) << authoring.Error();
+        const PageRecord& rec = index.m_apPages[2][r.page];
+        EXPECT_EQ(rec.nStart, static_cast<int>(r.firstOffset));
+        EXPECT_EQ(rec.strFirstWord, r.firstWord);
+        EXPECT_EQ(rec.nEnd, static_cast<int>(r.lastOffset));
+        EXPECT_EQ(rec.strLastWord, r.lastWord);
+        for (int k = 0; k < index.m_anPageCount[2]; ++k) {
+            const PageRecord& p = index.m_apPages[2][k];
+            if (p.strFirstWord != kNoPageWord) {
+                EXPECT_EQ(r.letter[p.nStart], '#') << "page " << k + 1;
+            }
+            if (p.strLastWord != kNoPageWord) {
+                EXPECT_EQ(r.letter[p.nEnd], '#') << "page " << k + 1;
+            }
+        }
+    }
+}
+
+TEST_F(Authoring, ARecordWhoseEntryIsNotFoundIsRefusedWithRowAndPage)
+{
+    // Laid out without the letter's headword positions (rendered straight into the view), a headword in
+    // another byte form than the encoder's is searched for and not found.
+    const std::string letter = "#\xEC\xA4/" + LongEnglish(5);
+    store.SetText(letter);
+    ClearPageView(view);
+    PageRenderer renderer(view);
+    renderer.InitParaFormat();
+    renderer.RenderEntryText(letter);
+    view.SetSel(0, 1);
+    view.ReplaceSel("");
+    index.m_anPageCount[5] = 1;
+    ScratchFolder folder;
+    EXPECT_FALSE(authoring.WritePageIndex(folder.File("plain.txt").c_str(), 5));
+    EXPECT_NE(authoring.Error().find("row 5 page 1"), std::string::npos) << authoring.Error();
+    EXPECT_FALSE(std::filesystem::exists(folder.File("plain.txt"))) << "nothing is written";
+}

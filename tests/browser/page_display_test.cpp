@@ -233,3 +233,40 @@ TEST(PageDisplaySynthetic, AuthoredPagesShowTheirLinesIncludingAnEmptyLastPage)
     }
     EXPECT_TRUE(sawEmptyLast) << "no tail length made an empty last page";
 }
+
+TEST(PageDisplaySynthetic, APageBeforePagesWithoutHeadwordRendersOnlyToTheNextHeadwordPage)
+{
+    BuildFontDecodeTables();
+    BuildGlyphTable();
+    const std::string letter = SyntheticLetter(20);
+    PageIndex index;
+    platform::RichEditModel store, view;
+    store.SetText(letter);
+    ConfigurePageView(view);
+    PageAuthoring authoring(index, view, store);
+    authoring.RenderLetter(letter);
+    index.m_anPageCount[3] = authoring.CountTextPages();
+    std::string plain;
+    ASSERT_TRUE(authoring.FormatPageIndex(3, plain)) << authoring.Error();
+    const int n = index.m_anPageCount[3];
+    const std::vector<PageRecord>& R = index.m_apPages[3];
+    PageDisplay display(index, view, store);
+    int checked = 0;
+    for (int idx = 0; idx + 2 < n; ++idx) {
+        if (R[idx].strLastWord == kNoPageWord || R[idx + 1].strFirstWord != kNoPageWord)
+            continue;
+        int next = idx + 1;
+        while (next < n && R[next].strFirstWord == kNoPageWord)
+            ++next;
+        if (next == n)
+            continue;
+        // The range runs from this page's last entry up to, not into, the next page's first entry: the
+        // last headword rendered is this page's last one.
+        index.CheckEmptyLastPage(3, idx);
+        display.ShowPage(3, idx, index.m_bEmptyLastPage);
+        const int startLine = R[idx].nFirstLine % kPageLines == 0 || idx == 0 ? R[idx].nFirstLine : R[idx - 1].nLastLine;
+        EXPECT_EQ(g_nLastHeadwordLines, R[idx].nLastLine - startLine + 2) << "page " << idx + 1;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "the letter has no page before pages without headword";
+}

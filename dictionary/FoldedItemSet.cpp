@@ -1,0 +1,76 @@
+// The folded-text set over a list's items: open addressing with linear probing.
+#include "dictionary/FoldedItemSet.h"
+
+namespace {
+
+unsigned char Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+bool EqualFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Fold(static_cast<unsigned char>(a[i])) != Fold(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void FoldedItemSet::Clear()
+{
+    m_slots.clear();
+    m_count = 0;
+}
+
+std::uint32_t FoldedItemSet::Hash(std::string_view text)
+{
+    std::uint32_t h = 2166136261u;
+    for (const char c : text)
+        h = (h ^ Fold(static_cast<unsigned char>(c))) * 16777619u;
+    return h;
+}
+
+bool FoldedItemSet::Contains(const std::vector<std::string>& items, std::string_view word) const
+{
+    if (m_slots.empty())
+        return false;
+    const std::uint32_t hash = Hash(word);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.item == 0)
+            return false;
+        if (slot.hash == hash && EqualFolded(items[slot.item - 1], word))
+            return true;
+    }
+}
+
+void FoldedItemSet::Add(const std::vector<std::string>& items, std::size_t index)
+{
+    if ((m_count + 1) * 2 > m_slots.size())
+        Grow(items);
+    const std::uint32_t hash = Hash(items[index]);
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_slots[i].item != 0)
+        i = (i + 1) & mask;
+    m_slots[i] = {hash, static_cast<std::uint32_t>(index + 1)};
+    ++m_count;
+}
+
+void FoldedItemSet::Grow(const std::vector<std::string>& items)
+{
+    std::vector<Slot> old;
+    old.swap(m_slots);
+    m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.item == 0)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (m_slots[i].item != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}

@@ -1,0 +1,47 @@
+// The set over the results list's items answers as a scan of the list with the case-blind comparison
+// does, while the list grows past every resize of the set and holds repeated items.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "datafiles/TextCompare.h"
+#include "dictionary/FoldedItemSet.h"
+
+namespace {
+
+bool InListByScan(const std::vector<std::string>& items, const std::string& word)
+{
+    for (const std::string& item : items)
+        if (EqualsNoCase(item, word))
+            return true;
+    return false;
+}
+
+TEST(FoldedItemSet, AnswersAsAScanOfTheList)
+{
+    std::mt19937 rng(9);
+    const std::string bytes = "aAbBzZ[@\xE8\xC8\xA2 1";  // '[' and '@' sit beside the letters; 0xC8 is not 0xE8 folded
+    auto word = [&] {
+        std::string w;
+        for (int n = static_cast<int>(rng() % 5); n >= 0; --n)
+            w += bytes[rng() % bytes.size()];
+        return w;
+    };
+    std::vector<std::string> items;
+    FoldedItemSet set;
+    for (int step = 0; step < 3000; ++step) {
+        const std::string w = word();
+        ASSERT_EQ(set.Contains(items, w), InListByScan(items, w)) << "step " << step;
+        if (rng() % 3 == 0 || !InListByScan(items, w)) {
+            items.push_back(w);
+            set.Add(items, items.size() - 1);
+        }
+    }
+    EXPECT_EQ(set.Size(), items.size());
+    set.Clear();
+    EXPECT_FALSE(set.Contains(items, items.front()));
+}
+
+} // namespace
