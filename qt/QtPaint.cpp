@@ -21,6 +21,8 @@ namespace {
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+constexpr int kRadioLabelPixels = 11;
+
 bool IsTamilChar(QChar c) { return c.unicode() >= 0x0B80 && c.unicode() <= 0x0BFF; }
 
 // Text laid out with its Tamil letters in the Tamil face and the rest in `font` (a Latin face has no
@@ -95,9 +97,10 @@ qreal MixedTextWidth(const QString& text, const QFont& font)
     return widest;
 }
 
-// A caption that fits the rectangle: one line as large as up to 60% of its height allows, or, for a
-// long caption in a tall rectangle, wrapped lines.
-void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, const QString& family, QColor ink)
+// A caption that fits the rectangle: one line as large as up to 60% of its height allows (or up to
+// `pixels` when given), or, for a long caption in a tall rectangle, wrapped lines.
+void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, const QString& family, QColor ink,
+                    int pixels = 0)
 {
     if (text.isEmpty() || rect.width() <= 2 || rect.height() <= 2)
         return;
@@ -105,7 +108,7 @@ void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, c
     QFont font(family);
     font.setBold(true);
     painter.setPen(ink);
-    int size = std::max(6, rect.height() * 6 / 10);
+    int size = pixels > 0 ? pixels : std::max(6, rect.height() * 6 / 10);
     for (; size > 6; --size) {
         font.setPixelSize(size);
         if (MixedTextWidth(text, font) <= inner.width())
@@ -278,7 +281,7 @@ void PaintHelpPane(QPainter& painter, HelpPane& pane, const QRect& rect)
     DrawScrollBar(painter, rect, pane.FirstVisibleLine(), std::max(1, (y - rect.top()) / 18 + pane.FirstVisibleLine()));
 }
 
-void PaintControl(QPainter& painter, Window& control)
+void PaintControl(QPainter& painter, Window& control, const QPoint* pressedAt)
 {
     const Rect r = control.GetRectInParent();
     const QRect rect = ToQRect(r);
@@ -301,15 +304,16 @@ void PaintControl(QPainter& painter, Window& control)
         }
         painter.setBrush(Qt::NoBrush);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        DrawPicture(painter, Resources::Get().FindPicture(radio->GetBitmap()),
-                    rect.adjusted(box + 3, 0, 0, 0));
+        // One size for every radio label, whatever the height of its rectangle.
+        DrawPicture(painter, Resources::Get().FindPicture(radio->GetBitmap()), rect.adjusted(box + 3, 0, 0, 0),
+                    false, kRadioLabelPixels);
     } else if (auto* button = dynamic_cast<Button*>(&control)) {
         painter.fillRect(rect, button->IsPressed() ? QColor(200, 200, 200) : QColor(230, 230, 230));
         painter.setPen(QColor(90, 90, 90));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         DrawFittedText(painter, rect, QString::fromLatin1(button->GetWindowText().c_str()), LatinFamily(), Qt::black);
     } else if (auto* picture = dynamic_cast<StaticPicture*>(&control)) {
-        DrawPicture(painter, picture->GetPicture(), rect);
+        DrawPicture(painter, picture->GetPicture(), rect, false, 0, pressedAt);
     } else if (auto* bar = dynamic_cast<ProgressBar*>(&control)) {
         int lower = 0, upper = 100;
         bar->GetRange(lower, upper);
@@ -361,7 +365,8 @@ void ReplayDisplayList(QPainter& painter, const std::vector<DrawOp>& ops)
 
 } // namespace
 
-void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed)
+void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed, int textPixels,
+                 const QPoint* pressedAt)
 {
     if (!picture || rect.isEmpty())
         return;
@@ -387,21 +392,23 @@ void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, b
         const double sy = picture->size.cy > 0 ? double(rect.height()) / picture->size.cy : 1.0;
         const QRect box(rect.left() + int(cell.rect.left * sx), rect.top() + int(cell.rect.top * sy),
                         std::max(1, int(cell.rect.Width() * sx)), std::max(1, int(cell.rect.Height() * sy)));
-        painter.fillRect(box.adjusted(1, 1, -1, -1), face.lighter(108));
+        // The key under the held mouse button is drawn down.
+        const bool keyDown = pressedAt && box.contains(*pressedAt);
+        painter.fillRect(box.adjusted(1, 1, -1, -1), keyDown ? face.darker(125) : face.lighter(108));
         painter.setPen(face.darker(170));
         painter.drawRect(box.adjusted(1, 1, -2, -2));
         const bool cellTamil = !cell.tamilText.empty();
-        DrawFittedText(painter, box.adjusted(2, 1, -2, -1),
+        DrawFittedText(painter, box.adjusted(2, 1, -2, -1).translated(keyDown ? 1 : 0, keyDown ? 1 : 0),
                        QString::fromUtf8(cellTamil ? cell.tamilText.c_str() : cell.text.c_str()),
                        cellTamil ? TamilFamily() : LatinFamily(), ToQColor(picture->ink));
     }
     const bool tamil = !picture->tamilCaption.empty();
     const QString caption = QString::fromUtf8(tamil ? picture->tamilCaption.c_str() : picture->caption.c_str());
     DrawFittedText(painter, down ? rect.translated(1, 1) : rect, caption, tamil ? TamilFamily() : LatinFamily(),
-                   ToQColor(picture->ink));
+                   ToQColor(picture->ink), textPixels);
 }
 
-void PaintTopLevel(QPainter& painter, Window& topLevel)
+void PaintTopLevel(QPainter& painter, Window& topLevel, const QPoint* pressedAt)
 {
     const QRect client = ToQRect(topLevel.GetClientRect());
     const CtlColorRequest colors = topLevel.QueryColors(CtlColorKind::Dialog);
@@ -419,7 +426,7 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
             continue;
         painter.save();
         painter.setClipRect(ToQRect(control.GetRectInParent()));
-        PaintControl(painter, control);
+        PaintControl(painter, control, pressedAt);
         painter.restore();
         painted.push_back(child);
     }
@@ -438,7 +445,7 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
             continue;
         painter.save();
         painter.setClipRect(ToQRect(r));
-        PaintControl(painter, *painted[i]);
+        PaintControl(painter, *painted[i], pressedAt);
         painter.restore();
     }
     // The thin border of a bordered window without a caption bar (the screen's frame is not drawn).

@@ -193,8 +193,10 @@ void RegisterDictionaryResources()
     AddButton("NEXT", 45, 18, "Next", "அடுத்த");
 
     // Backgrounds, strips, titles and start pictures.
+    // Dark, so that the cream captions the options dialog writes on it can be read.
     Picture bg = Named("BG", 12, 11, "");
     bg.tile = true;
+    bg.face = Rgb(92, 28, 64);
     r.AddPicture(bg);
     r.AddPicture(Numbered(236, 5, 366, ""));
     r.AddPicture(Numbered(216, 401, 5, ""));
