@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyser/AnalyserFunctions.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ protected:
         std::vector<std::tuple<std::string, int, int>> entries = {
             {"KaLa", 5, 2}, {"GaLa", 5, 1}, {"JaLa", 1, 55}, {"IaEa", 1, 77},
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         ResetRunState();
     }
@@ -86,12 +82,7 @@ protected:
             {"JaLa", 1, 66},   {"AaM`", 1, 10},  {"CcLc", 1, 11}, {"IhCe", 1, 5},  {"GaF`Fe", 1, 11},
             {"AaEc", 1, 11},   {"NaLc", 1, 11},  {"AhP`", 1, 9},  {"@eF`", 1, 7},
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         ResetRunState();
         g_bSuggestMode = 1;
