@@ -160,7 +160,7 @@ int PageDisplay::ShowPage(int row, int idx, unsigned char bEmptyLast)
 
     // 6.-7.
     ApplyPageReplacements(m_renderer);
-    PadBlankLines(m_view);
+    PadBlankLines(m_view, skip + kPageLines + 1);
 
     // 8.-13. Cut the lines of the other pages.
     const int T = m_view.GetTextLength();
