@@ -5,7 +5,8 @@
 #   TAMILDICT_BENCH_SIZES  the store sizes in MB (default: "5 30 120")
 #   TAMILDICT_BENCH_JOBS   build parallelism (default: 6)
 #   TAMILDICT_BENCH_BUILD  the Release build folder (default: build-rel)
-# With --prepare it only builds the data folders.
+# With --prepare it only builds the data folders. A folder is rebuilt when the generated store, the
+# encoder, the page builder or the scramble tables changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${TAMILDICT_BENCH_DIR:-${TMPDIR:-/tmp}/tamildict-bench}
@@ -24,8 +25,9 @@ make_folder() {
     mkdir -p "$folder"
     "$build/tools/gensynth" "$work/store-$mb.txt" "$mb" 1
     local stamp
-    stamp=$(cat "$work/store-$mb.txt" "$root"/tools/*.cpp "$root"/tools/*.h "$root"/datafiles/DataFile.cpp \
-        "$root"/datafiles/TextStoreTables.cpp | md5sum | cut -d' ' -f1)
+    stamp=$(cat "$work/store-$mb.txt" "$root"/tools/DictionaryEncoder*.{cpp,h} "$root"/tools/PageIndexBuilder.{cpp,h} \
+        "$root"/browser/Page*.{cpp,h} "$root"/datafiles/DataFile.cpp "$root"/datafiles/TextStoreTables.cpp |
+        md5sum | cut -d' ' -f1)
     if [ "$(cat "$folder/.stamp" 2>/dev/null)" != "$stamp" ]; then
         echo "building the $mb MB dictionary in $folder" >&2
         rm -rf "$folder" && mkdir -p "$folder"
