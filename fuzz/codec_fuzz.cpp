@@ -1,5 +1,7 @@
-// The codec over any bytes: font text decodes to valid letter codes only, decoding what the encoders
-// write is stable after one round, and the Unicode mapping reads any UTF-8 without leaving its input.
+// The codec over any bytes: font text, and what the encoders write from its codes, decodes to valid
+// letter codes only; codes map to Unicode that maps back without a fault; any UTF-8 is read without
+// leaving its input. (Font text is ambiguous, so decoding what the encoders write may join letters
+// or split an independent vowel: no round trip holds for every text.)
 // The input is descrambled first (a one-to-one map), so the data files' bytes are Tamil font text.
 #include "datafiles/DataFile.h"
 #include "fuzz/FuzzSupport.h"
@@ -25,14 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string codes = FontTextToCodes(text);
     CheckCodes(codes);
-    // A lone vowel sign before a consonant is written as that consonant's letter, so one round of
-    // encoding and decoding may join them; after it, encoding and decoding change nothing.
-    for (auto encode : {&CodesToTabFontText, &CodesToTamFontText}) {
-        const std::string once = FontTextToCodes(encode(codes));
-        CheckCodes(once);
-        FUZZ_CHECK(once.size() <= codes.size());
-        FUZZ_CHECK(FontTextToCodes(encode(once)) == once);
-    }
+    CheckCodes(FontTextToCodes(CodesToTabFontText(codes)));
+    CheckCodes(FontTextToCodes(CodesToTamFontText(codes)));
     AnalyseFontLetters(text.substr(0, 6), false);
     AnalyseFontLetters(text.substr(0, 6), true);
     FontTextToUnicode(text, false);

@@ -121,7 +121,7 @@ void WindowWidget::paintEvent(QPaintEvent*)
     m_justMapped = false;
     QPainter painter(this);
     if (Window* window = Model())
-        PaintTopLevel(painter, *window);
+        PaintTopLevel(painter, *window, m_leftHeld ? &m_leftAt : nullptr);
     else
         painter.fillRect(rect(), Qt::black);
 }
@@ -189,6 +189,11 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton && ScrollBarClick(event->position().toPoint()))
         return;
+    if (event->button() == Qt::LeftButton) {
+        m_leftHeld = true;
+        m_leftAt = event->position().toPoint();
+        update();
+    }
     PostMouse(event->button() == Qt::RightButton ? Msg::RButtonDown : Msg::LButtonDown, event);
 }
 
@@ -196,6 +201,10 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton)
         return;
+    if (event->button() == Qt::LeftButton && m_leftHeld) {
+        m_leftHeld = false;
+        update();
+    }
     PostMouse(event->button() == Qt::RightButton ? Msg::RButtonUp : Msg::LButtonUp, event);
 }
 

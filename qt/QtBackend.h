@@ -47,6 +47,8 @@ private:
     bool m_framed = false;
     bool m_flagsSet = false;
     bool m_justMapped = false;   // shown from hidden and not painted since
+    bool m_leftHeld = false;     // the left button is down, at m_leftAt
+    QPoint m_leftAt;
 };
 
 class QtBackend final : public Backend {

@@ -39,13 +39,11 @@ public:
             total += w;
         std::string store;
         store.reserve(minBytes + minBytes / 16);
+        // Budgets rounded up, so that together they reach minBytes.
         for (const int row : kLetterRowStoreOrder) {
-            const std::size_t budget = minBytes / total * kRowWeight[row] + 1;
+            const std::size_t budget = (minBytes * kRowWeight[row] + total - 1) / total + 1;
             AppendRow(row, budget, store);
         }
-        // Rounding may leave the store short: top up the last row's heads after its own.
-        while (store.size() < minBytes)
-            AppendRow(kLetterRowStoreOrder.back(), minBytes - store.size(), store);
         return store;
     }
 
@@ -159,31 +157,28 @@ private:
     void AppendRow(int row, std::size_t budget, std::string& store)
     {
         const std::size_t start = store.size();
-        std::vector<std::string> heads;
-        std::size_t estimate = 0;
-        while (estimate < budget) {
-            heads.push_back(Head(row));
-            estimate += 120; // about the size of one entry
-        }
-        std::sort(heads.begin(), heads.end());
-        heads.insert(heads.begin(), std::string(LetterRowKeyTab(row)));
-        for (std::size_t i = 0; i < heads.size() && store.size() - start < budget; ++i) {
-            if (i > 0 && heads[i] == heads[i - 1])
-                continue;
-            if (i > 0 && Chance(8)) {
-                const int n = Pick(2, 3);
-                for (int h = 1; h <= n; ++h)
-                    Entry(heads[i], h, store);
-            } else {
-                Entry(heads[i], 0, store);
+        // Heads enough for the budget at a cautious size per entry; when the entries still fall short,
+        // the row is made again from twice as many heads, so that every head stays a short, sorted one.
+        for (std::size_t count = budget / 100 + 1;; count *= 2) {
+            store.resize(start);
+            std::vector<std::string> heads;
+            for (std::size_t i = 0; i < count; ++i)
+                heads.push_back(Head(row));
+            std::sort(heads.begin(), heads.end());
+            heads.insert(heads.begin(), std::string(LetterRowKeyTab(row)));
+            for (std::size_t i = 0; i < heads.size() && store.size() - start < budget; ++i) {
+                if (i > 0 && heads[i] == heads[i - 1])
+                    continue;
+                if (i > 0 && Chance(8)) {
+                    const int n = Pick(2, 3);
+                    for (int h = 1; h <= n; ++h)
+                        Entry(heads[i], h, store);
+                } else {
+                    Entry(heads[i], 0, store);
+                }
             }
-        }
-        // A short estimate leaves the budget unfilled: more entries after the sorted ones.
-        while (store.size() - start < budget) {
-            std::string head = heads.back();
-            Letter(head);
-            heads.push_back(head);
-            Entry(head, 0, store);
+            if (store.size() - start >= budget)
+                return;
         }
     }
 

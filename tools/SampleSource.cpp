@@ -3,6 +3,7 @@
 #include "tools/SampleSource.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -534,6 +535,13 @@ bool CompileSettings(std::string_view text, std::string_view fileName, std::stri
                 ++k;
             if (k == digits || (k < rest.size() && rest[k] != ' ')) {
                 error = where + "the settings are eight integers separated by blanks";
+                return false;
+            }
+            // The program reads a value beyond the int range as no value (and the rest as unread).
+            int value = 0;
+            const auto [end, fault] = std::from_chars(rest.data(), rest.data() + k, value);
+            if (fault != std::errc() || end != rest.data() + k) {
+                error = where + "a settings value does not fit an int";
                 return false;
             }
             if (count++)

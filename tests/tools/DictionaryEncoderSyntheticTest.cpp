@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "browser/LetterRows.h"
 #include "datafiles/HeadwordIndex.h"
@@ -34,6 +35,37 @@ TEST(SyntheticStore, EncodesBackToItselfWithEveryRowKeyed)
     for (const auto& file : dict.aFiles)
         plain += file.size();
     EXPECT_LT(plain, store.size() * 9 / 10); // clusters, phrases and counts do shorten it
+}
+
+// Heads stay within what the text store and the index hold (99 and 51 bytes) and keep their order
+// within each letter row, however much the store must be filled up.
+TEST(SyntheticStore, HeadsAreShortAndSortedWithinTheirRow)
+{
+    for (const std::size_t size : {std::size_t{20000}, std::size_t{6} << 20}) {
+        const std::string store = dictbuild::GenerateSyntheticStore(size, 3);
+        EXPECT_GE(store.size(), size);
+        EXPECT_LT(store.size(), size + size / 4);
+        std::string previous;
+        int previousRow = -1;
+        std::size_t longest = 0;
+        for (std::size_t at = store.find('#'); at != std::string::npos; at = store.find('#', at + 1)) {
+            const std::size_t slash = store.find('/', at);
+            ASSERT_NE(slash, std::string::npos);
+            const std::string head = store.substr(at + 1, slash - at - 1);
+            longest = std::max(longest, head.size());
+            // Each row opens with its key headword; the heads after it are in order.
+            const int row = LetterRowOfTabText(head);
+            if (row != previousRow) {
+                previous.clear();
+            } else {
+                EXPECT_LE(previous, head) << "size " << size;
+            }
+            if (head != LetterRowKeyTab(row))
+                previous = head;
+            previousRow = row;
+        }
+        EXPECT_LE(longest, 51u) << "size " << size;
+    }
 }
 
 // Every Tamil word (each run of bytes from 128 on), heads among them, is in the form the program writes:

@@ -207,6 +207,7 @@ TEST(SampleSource, SettingsSourceGivesTheEightValuesOnOneLine)
         {"not_a_number", "1 0 0 x 1 0 1 0", "settings.txt:1: the settings are eight integers separated by blanks"},
         {"two_lines", "1 0 0 0 1 0 1 0\n1 0 0 0 1 0 1 0", "settings.txt:2: a second line of values"},
         {"no_values", "; nothing\n", "settings.txt: holds no line of values"},
+        {"beyond_int", "1 0 0 2147483648 1 0 1 0", "settings.txt:1: a settings value does not fit an int"},
     };
     for (const auto& b : bad) {
         EXPECT_FALSE(samplesource::CompileSettings(b.text, "settings.txt", file, error)) << b.name;
