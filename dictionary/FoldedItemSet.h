@@ -1,5 +1,6 @@
-// A set over the items of a list, by their text with ASCII letters folded: a look-up or an insertion
-// per search hit costs one hash of the word and no allocation.
+// Sets for the per-hit bookkeeping of a search: a look-up or an insertion costs one hash and no
+// allocation. FoldedItemSet holds the items of a list by their text with ASCII letters folded;
+// PositionSet holds text-store positions (the recorded entries).
 #pragma once
 
 #include <cstdint>
@@ -24,5 +25,21 @@ private:
     static std::uint32_t Hash(std::string_view text);
     void Grow(const std::vector<std::string>& items);
     std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
+class PositionSet {
+public:
+    void Clear();
+    bool Contains(int position) const;
+    // False when position was in the set already.
+    bool Insert(int position);
+    std::size_t Size() const { return m_count; }
+
+private:
+    static std::uint32_t Hash(int position) { return static_cast<std::uint32_t>(position) * 2654435761u; }
+    void Grow();
+    std::vector<int> m_slots;     // -1 for an empty slot
+    std::vector<int> m_negatives; // a negative position (no entry) is kept aside
     std::size_t m_count = 0;
 };
