@@ -39,7 +39,7 @@ bool FoldedItemSet::Contains(const std::vector<std::string>& items, std::string_
         return false;
     const std::uint32_t hash = Hash(word);
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = SlotOf(hash, mask);; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
         if (slot.item == 0)
             return false;
@@ -54,7 +54,7 @@ void FoldedItemSet::Add(const std::vector<std::string>& items, std::size_t index
         Grow(items);
     const std::uint32_t hash = Hash(items[index]);
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = hash & mask;
+    std::size_t i = SlotOf(hash, mask);
     while (m_slots[i].item != 0)
         i = (i + 1) & mask;
     m_slots[i] = {hash, static_cast<std::uint32_t>(index + 1)};
@@ -70,7 +70,7 @@ void FoldedItemSet::Grow(const std::vector<std::string>& items)
     for (const Slot& slot : old) {
         if (slot.item == 0)
             continue;
-        std::size_t i = slot.hash & mask;
+        std::size_t i = SlotOf(slot.hash, mask);
         while (m_slots[i].item != 0)
             i = (i + 1) & mask;
         m_slots[i] = slot;
@@ -91,7 +91,7 @@ bool PositionSet::Contains(int position) const
     if (m_slots.empty())
         return false;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = Hash(position) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = SlotOf(position);; i = (i + 1) & mask) {
         if (m_slots[i] == position)
             return true;
         if (m_slots[i] < 0)
@@ -111,7 +111,7 @@ bool PositionSet::Insert(int position)
     if ((m_count + 1) * 2 > m_slots.size())
         Grow();
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = Hash(position) & mask;
+    std::size_t i = SlotOf(position);
     for (; m_slots[i] >= 0; i = (i + 1) & mask)
         if (m_slots[i] == position)
             return false;
@@ -129,7 +129,7 @@ void PositionSet::Grow()
     for (const int position : old) {
         if (position < 0)
             continue;
-        std::size_t i = Hash(position) & mask;
+        std::size_t i = SlotOf(position);
         while (m_slots[i] >= 0)
             i = (i + 1) & mask;
         m_slots[i] = position;

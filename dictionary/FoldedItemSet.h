@@ -23,6 +23,11 @@ private:
         std::uint32_t item = 0; // item index + 1; 0 for an empty slot
     };
     static std::uint32_t Hash(std::string_view text);
+    // The high bits of a Fibonacci product, so that hashes alike in their low bits spread apart.
+    static std::size_t SlotOf(std::uint32_t hash, std::size_t mask)
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 11400714819323198485ull) >> 32) & mask;
+    }
     void Grow(const std::vector<std::string>& items);
     std::vector<Slot> m_slots;
     std::size_t m_count = 0;
@@ -37,7 +42,12 @@ public:
     std::size_t Size() const { return m_count; }
 
 private:
-    static std::uint32_t Hash(int position) { return static_cast<std::uint32_t>(position) * 2654435761u; }
+    // Fibonacci hashing: the high bits of the product spread nearby positions apart.
+    std::size_t SlotOf(int position) const
+    {
+        const std::uint64_t h = static_cast<std::uint64_t>(static_cast<std::uint32_t>(position)) * 11400714819323198485ull;
+        return static_cast<std::size_t>(h >> 32) & (m_slots.size() - 1);
+    }
     void Grow();
     std::vector<int> m_slots;     // -1 for an empty slot
     std::vector<int> m_negatives; // a negative position (no entry) is kept aside
