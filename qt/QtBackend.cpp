@@ -361,7 +361,8 @@ void QtBackend::PollInput()
 {
     // A long search asks after every hit; Qt's own events are collected a few milliseconds apart, so
     // a click still arrives within a blink while the hits cost no event processing each.
-    if (m_polled.isValid() && m_polled.elapsed() < kPollBudgetMs)
+    // The clock itself is read only every few calls.
+    if (m_polled.isValid() && (++m_pollsSkipped % kPollsPerClockRead != 0 || m_polled.elapsed() < kPollBudgetMs))
         return;
     SyncCursor();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -73,7 +73,9 @@ private:
     bool m_waitCursorShown = false;
     // Time since PollInput last let Qt process its events.
     static constexpr qint64 kPollBudgetMs = 4;
+    static constexpr unsigned kPollsPerClockRead = 16;
     QElapsedTimer m_polled;
+    unsigned m_pollsSkipped = 0;
     QEventLoop* m_loop = nullptr;
 };
 
