@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -97,6 +98,9 @@ double Median(std::vector<double> v)
 // over and, on Qt, its windows are drawn). Notices that open during body end at once.
 void RunProgram(const std::function<void()>& body)
 {
+    // Each program life counts its own peak: memory left from an earlier one goes back first.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     const fs::path previous = fs::current_path();
     fs::current_path(DataFolder());
     {
@@ -250,6 +254,7 @@ void Window_DecodeStoreAndIndex(benchmark::State& state)
         state.counters["median_ms"] = Median(times);
         state.counters["store_MiB"] = static_cast<double>(g_dlgMain.TextStore().GetTextLength()) / (1 << 20);
         state.counters["index_MiB"] = static_cast<double>(g_dlgMain.m_strHeadwordIndex.size()) / (1 << 20);
+        state.counters["peak_MiB"] = PeakMiB();
     });
 }
 BENCHMARK(Window_DecodeStoreAndIndex)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -264,6 +269,7 @@ void Window_StartToIdle(benchmark::State& state)
         state.SetIterationTime(times.back() / 1000);
     }
     state.counters["median_ms"] = Median(times);
+    state.counters["peak_MiB"] = PeakMiB();
 }
 BENCHMARK(Window_StartToIdle)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -278,6 +284,27 @@ void Window_EnglishThePartial(benchmark::State& state)
     WindowSearch(state, true, false, false, true, [] { return std::string("the"); });
 }
 BENCHMARK(Window_EnglishThePartial)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One program life: start-up, then both "the" searches; the peak memory of the whole life.
+void Window_TheSearchesPeakMemory(benchmark::State& state)
+{
+    RunProgram([&] {
+        for (auto _ : state) {
+            for (const bool whole : {true, false}) {
+                g_dlgMain.OnEnglish();
+                SetOptions(whole, !whole);
+                g_dlgMain.m_ctlInput.SetWindowText("the");
+                g_dlgMain.OnSearch();
+                AfterWindowWork();
+            }
+            state.SetIterationTime(1e-3);
+        }
+        state.counters["listed"] = g_dlgMain.m_lstResults.GetCount();
+        state.counters["peak_MiB"] = PeakMiB();
+        state.counters["store_MiB"] = static_cast<double>(g_dlgMain.TextStore().GetTextLength()) / (1 << 20);
+    });
+}
+BENCHMARK(Window_TheSearchesPeakMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // EXTENDEDSEARCH under the Partial option: the headword look-up and the part-word full-text search.
 void Window_TamilPair(benchmark::State& state)

@@ -104,7 +104,13 @@ void RegisterBrowserResources()
     AddPair("ARROW1", PixelsOf(13, 12), "<", "");
     AddPair("ARROW2", PixelsOf(13, 12), ">", "");
     AddPair("SPEAKER", PixelsOf(13, 12), "\xE2\x99\xAA", "");
-    AddPair("SPEAKER1", PixelsOf(13, 12), "\xC3\x97", "");
+    // Sound off: the note struck through (the x is EXIT's).
+    for (const char* state : {"U", "D"}) {
+        Picture off(std::string("SPEAKER1") + state, PixelsOf(13, 12), "\xE2\x99\xAA");
+        off.struck = true;
+        off.pressed = state[0] == 'D';
+        r.AddPicture(off);
+    }
     AddPair("APPENDIX", PixelsOf(31, 9), "", "\xE0\xAE\xAA\xE0\xAE\xBF\xE0\xAE\xA9\xE0\xAF\x8D\xE0\xAE\xA9\xE0\xAE\xBF"
                                               "\xE0\xAE\xA3\xE0\xAF\x88\xE0\xAE\xAA\xE0\xAF\x8D\xE0\xAE\xAA\xE0\xAF\x81");
     AddPair("APPENDIXE", PixelsOf(31, 9), "Appendix", "");

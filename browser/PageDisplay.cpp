@@ -138,7 +138,11 @@ int PageDisplay::ShowPage(int row, int idx, unsigned char bEmptyLast)
             break;
         }
     }
-    end = std::max(start, std::min(end, m_store.GetTextLength()));
+    // A page lies within its letter, whatever offsets its records hold.
+    const int letterEnd = std::min(LetterEnd(row), m_store.GetTextLength());
+    const int letterStart = std::clamp(m_index.m_anLetterStart[row], 0, letterEnd);
+    start = std::clamp(start, letterStart, letterEnd);
+    end = std::clamp(end, start, letterEnd);
 
     // 2.-4. The range rendered into the emptied view.
     const std::string text = m_store.GetTextRange(start, end);
@@ -156,7 +160,7 @@ int PageDisplay::ShowPage(int row, int idx, unsigned char bEmptyLast)
 
     // 6.-7.
     ApplyPageReplacements(m_renderer);
-    PadBlankLines(m_view);
+    PadBlankLines(m_view, skip + kPageLines + 1);
 
     // 8.-13. Cut the lines of the other pages.
     const int T = m_view.GetTextLength();

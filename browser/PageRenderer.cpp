@@ -67,7 +67,7 @@ std::string PageReplacedText(std::string text)
     return text;
 }
 
-void PadBlankLines(RichEditModel& view)
+void PadBlankLines(RichEditModel& view, int keepLinesBefore)
 {
     // The count is read afresh at every line: a widening can wrap the paragraph before a line into one
     // more line, and a count fixed at the start would leave the last lines of a long text unpadded
@@ -90,6 +90,13 @@ void PadBlankLines(RichEditModel& view)
         for (int p = a - 3; p >= 0; --p) {
             if (view.CharAt(p) != ' ')
                 continue;
+            // A widening changes only the lines from its own on, and each later one lies at or after
+            // it: once one lands past the lines to keep, none of the later ones reaches back to them.
+            if (keepLinesBefore >= 0) {
+                const int kept = view.LineIndex(keepLinesBefore);
+                if (kept >= 0 && p >= kept)
+                    return;
+            }
             view.SetSel(p, p + 1);
             view.ReplaceSel("   ");
             break;

@@ -47,5 +47,6 @@ void ApplyPageReplacements(PageRenderer& renderer);
 // The text as the replacement pairs leave it (what a rendered run reads as in the finished page view).
 std::string PageReplacedText(std::string text);
 // Every empty or one-character line after line 0 widens the nearest blank at least three characters
-// before its start into three blanks.
-void PadBlankLines(platform::RichEditModel& view);
+// before its start into three blanks. With keepLinesBefore, the pass ends once the lines before that
+// line can no longer change (a shown page needs no more).
+void PadBlankLines(platform::RichEditModel& view, int keepLinesBefore = -1);

@@ -2,6 +2,7 @@
 #include "datafiles/HeadwordIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -9,38 +10,94 @@
 #include "datafiles/DataFile.h"
 #include "datafiles/TextStoreTables.h"
 
+namespace {
+
+enum IndexByteKind : unsigned char { kIndexCopy, kIndexBackReference, kIndexCluster, kIndexBlank };
+
+const std::array<unsigned char, 256>& IndexByteKinds()
+{
+    static const std::array<unsigned char, 256> kinds = [] {
+        std::array<unsigned char, 256> k{};
+        for (int c = 0; c < 256; ++c) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c >= 128 || (c >= '0' && c <= '9'))
+                k[u] = kIndexCopy;
+            else if ((c >= '!' && c <= '&') || (c >= '<' && c <= '?'))
+                k[u] = kIndexBackReference;
+            else if (GlyphClusterOfLetter(u) >= 0)
+                k[u] = kIndexCluster;
+            else if (c == ' ')
+                k[u] = kIndexBlank;
+            else
+                k[u] = kIndexCopy;
+        }
+        return k;
+    }();
+    return kinds;
+}
+
+} // namespace
+
 std::string DecodeHeadwordIndex(std::string_view plain)
 {
+    const std::array<unsigned char, 256>& kinds = IndexByteKinds();
+    // Written through a pointer into a string grown a block at a time: one byte in gives at most nine
+    // out (a back-reference).
+    constexpr std::size_t kBlock = 1 << 14;
+    constexpr std::size_t kMaxOut = 9;
     std::string out;
-    out.reserve(plain.size() * 2);
+    std::size_t length = 0;
     // The current word is the output since wordStart.
     std::size_t wordStart = 0;
     std::string remembered;
-    auto take = [&](std::size_t n) {
-        if (n < remembered.size())
-            remembered.resize(n); // the cut is kept for a second reference in the same word
-        out.append(remembered);
-    };
-    for (const char ch : plain) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 128 || (c >= '0' && c <= '9')) {
-            out.push_back(ch);
-        } else if (c >= '!' && c <= '&') {
-            take(c - 33u);
-        } else if (c >= '<' && c <= '?') {
-            take(c - 54u);
-        } else if (const int cluster = GlyphClusterOfLetter(c); cluster >= 0) {
-            out.append(reinterpret_cast<const char*>(g_aGlyphClusters[cluster]), 3);
-        } else if (c == ' ') {
-            // Positions are never remembered.
-            if (wordStart == out.size() || out[wordStart] < '0' || out[wordStart] > '9')
-                remembered.assign(out, wordStart, out.size() - wordStart);
-            out.push_back(' ');
-            wordStart = out.size();
-        } else {
-            out.push_back(ch);
+    const auto* p = reinterpret_cast<const unsigned char*>(plain.data());
+    for (std::size_t blockStart = 0; blockStart < plain.size(); blockStart += kBlock) {
+        const std::size_t blockEnd = std::min(plain.size(), blockStart + kBlock);
+        const std::size_t room = (blockEnd - blockStart) * kMaxOut;
+        if (out.size() - length < room)
+            out.resize(std::max(out.size() * 2, length + room));
+        char* const base = out.data();
+        char* w = base + length;
+        std::size_t i = blockStart;
+        while (i < blockEnd) {
+            const unsigned char c = p[i];
+            switch (kinds[c]) {
+            case kIndexCopy: {
+                std::size_t j = i + 1;
+                while (j < blockEnd && kinds[p[j]] == kIndexCopy)
+                    ++j;
+                std::memcpy(w, p + i, j - i);
+                w += j - i;
+                i = j;
+                continue;
+            }
+            case kIndexBackReference: {
+                const std::size_t n = c <= '&' ? c - 33u : c - 54u;
+                if (n < remembered.size())
+                    remembered.resize(n); // the cut is kept for a second reference in the same word
+                std::memcpy(w, remembered.data(), remembered.size());
+                w += remembered.size();
+                break;
+            }
+            case kIndexCluster:
+                std::memcpy(w, g_aGlyphClusters[GlyphClusterOfLetter(c)], 3);
+                w += 3;
+                break;
+            default: {
+                // Positions are never remembered.
+                const std::size_t end = static_cast<std::size_t>(w - base);
+                if (wordStart == end || base[wordStart] < '0' || base[wordStart] > '9')
+                    remembered.assign(base + wordStart, end - wordStart);
+                *w++ = ' ';
+                wordStart = end + 1;
+                break;
+            }
+            }
+            ++i;
         }
+        length = static_cast<std::size_t>(w - base);
     }
+    out.resize(length);
     return out;
 }
 

@@ -9,7 +9,8 @@ inline constexpr const char* kRecentTamilFile = "File42.txt";
 inline constexpr const char* kRecentEnglishFile = "File43.txt";
 
 // Puts word at the top unless it is there already (any item for the Tamil list, the first 25 for the
-// English one; letter case ignored); a full list loses its oldest word first. True when it changed.
+// English one; letter case ignored; Tamil words compared by their letter codes, so that the TAM and the
+// TAB form of a word are one word); a full list loses its oldest word first. True when it changed.
 bool AddRecentWord(std::vector<std::string>& list, const std::string& word, bool english);
 
 // The words of a file, in file order (blank-, tab- and line-end-separated).

@@ -27,6 +27,7 @@ public:
         return m_out.data() + m_length;
     }
     void Commit(char* end) { m_length = static_cast<std::size_t>(end - m_out.data()); }
+    char* Base() { return m_out.data(); }
     void Finish() { m_out.resize(m_length); }
 
 private:
@@ -46,7 +47,8 @@ struct alignas(16) ExpansionStep {
     char bytes[kMaxExpansion];
     unsigned char length;
     unsigned char next;
-    unsigned char special; // changes the mode or meets the head machine ("#", "/")
+    unsigned char special;  // changes the mode or meets the head machine ("#", "/")
+    unsigned char headStop; // special, or a digit (a count inside a head)
 };
 
 struct ExpansionTable {
@@ -81,6 +83,7 @@ struct ExpansionTable {
                     step.length = 3;
                 }
                 step.special = step.next != mode || c == '#' || c == '/';
+                step.headStop = step.special || (step.length == 1 && c >= '0' && c <= '9');
             }
         }
     }
@@ -238,56 +241,53 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
     const ScrambledExpansionTable& table = GetScrambledExpansionTable();
     OutputBuffer buffer(out);
     constexpr std::size_t kBlock = 1 << 14;
+    // Room beyond a block's expansions: a count can put up to nine bytes where one byte stood.
+    constexpr std::size_t kSlack = 4 * kMaxExpansion;
     bool literal = state.bLiteral;
     unsigned mode = state.bEnglish ? kEnglish : literal ? kTamilLiteral : kTamil;
-    // The head machine of one file.
+    // The head machine of one file. The head being collected is written straight into the output,
+    // from headStart on; a count rewrites it from the remembered head.
     bool inHead = false;
-    std::string head;
+    std::size_t headStart = 0;
     std::string remembered;
     const auto* bytes = reinterpret_cast<const unsigned char*>(scrambled.data());
     char* w = nullptr;
-    std::size_t i = 0;
-    std::size_t blockEnd = 0;
-    // Writes the collected head; it may be longer than the room kept for the current block.
-    auto flushHead = [&] {
-        buffer.Commit(w);
-        w = buffer.Reserve(head.size() + (blockEnd - i) * kMaxExpansion + 2 * kMaxExpansion);
-        std::memcpy(w, head.data(), head.size());
-        w += head.size();
-    };
     // One expanded byte through the head machine.
     auto headByte = [&](char x) {
         if (x == '#') {
-            if (inHead)
-                flushHead(); // a head cut short by the next entry keeps what it collected
-            *w++ = '#';
+            *w++ = '#'; // a head cut short by the next entry keeps what it collected
             inHead = true;
-            head.clear();
+            headStart = static_cast<std::size_t>(w - buffer.Base());
         } else if (x == '/') {
-            flushHead();
+            if (inHead)
+                remembered.assign(buffer.Base() + headStart, w);
+            else
+                remembered.clear(); // nothing was collected since the last head ended
             *w++ = '/';
             inHead = false;
-            remembered.swap(head);
-            head.clear();
         } else if (!inHead) {
             *w++ = x;
         } else if (x == '0') {
             // No shared prefix.
         } else if (x >= '1' && x <= '9') {
-            head.assign(remembered, 0, std::min(static_cast<std::size_t>(x - '0'), remembered.size()));
+            const std::size_t n = std::min(static_cast<std::size_t>(x - '0'), remembered.size());
+            w = buffer.Base() + headStart;
+            std::memcpy(w, remembered.data(), n);
+            w += n;
             remembered.clear();
         } else {
-            head.push_back(x);
+            *w++ = x;
         }
     };
     for (std::size_t blockStart = 0; blockStart < scrambled.size(); blockStart += kBlock) {
-        blockEnd = std::min(scrambled.size(), blockStart + kBlock);
-        w = buffer.Reserve((blockEnd - blockStart) * kMaxExpansion + 2 * kMaxExpansion);
-        i = blockStart;
+        const std::size_t blockEnd = std::min(scrambled.size(), blockStart + kBlock);
+        w = buffer.Reserve((blockEnd - blockStart) * kMaxExpansion + kSlack);
+        std::size_t i = blockStart;
         while (i < blockEnd) {
+            // Up to the next byte that changes the mode or meets the head machine, bytes expand as
+            // they stand, in a body and in a head alike.
+            const ExpansionStep* steps = table.steps[mode];
             if (!inHead) {
-                // Body text up to the next byte that changes the mode or meets the head machine.
-                const ExpansionStep* steps = table.steps[mode];
                 for (; i < blockEnd; ++i) {
                     const ExpansionStep& step = steps[bytes[i]];
                     if (step.special)
@@ -295,20 +295,22 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
                     std::memcpy(w, step.bytes, kMaxExpansion);
                     w += step.length;
                 }
-                if (i == blockEnd)
-                    break;
+            } else {
+                for (; i < blockEnd; ++i) {
+                    const ExpansionStep& step = steps[bytes[i]];
+                    if (step.headStop)
+                        break;
+                    std::memcpy(w, step.bytes, kMaxExpansion);
+                    w += step.length;
+                }
             }
-            const ExpansionStep& step = table.steps[mode][bytes[i++]];
+            if (i == blockEnd)
+                break;
+            const ExpansionStep& step = steps[bytes[i++]];
             ApplyModeChange(step, mode, literal);
             for (unsigned k = 0; k < step.length; ++k)
                 headByte(step.bytes[k]);
         }
-        buffer.Commit(w);
-    }
-    if (inHead) {
-        i = blockEnd;
-        w = buffer.Reserve(head.size());
-        flushHead();
         buffer.Commit(w);
     }
     buffer.Finish();

@@ -309,7 +309,7 @@ private:
         int found = -1;
         bool itemsBuilt = false;                // items holds every listed item
         FoldedItemSet items;                    // the listed items, ASCII letters folded
-        std::unordered_set<int> entries;        // the entries paired with list items
+        PositionSet entries;                    // the entries paired with list items
     };
     ResultsIndex m_resultsIndex;
     ResultsIndex& CurrentResultsIndex();

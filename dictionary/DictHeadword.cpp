@@ -142,7 +142,7 @@ std::string CDictionaryDlg::AddHeadwordToResults(std::string entryText)
     }
     const int items = m_lstResults.GetCount();
     if (items < kMaxFoundEntries) {
-        if (!index.entries.insert(entry).second)
+        if (!index.entries.Insert(entry))
             return headword;
         // Items listed without an entry before this one pair with older slots: then rebuild.
         const bool pairedBefore = g_nFoundEntries >= items;
@@ -153,7 +153,7 @@ std::string CDictionaryDlg::AddHeadwordToResults(std::string entryText)
         if (index.itemsBuilt)
             index.items.Add(m_lstResults.Items(), static_cast<size_t>(items));
         index.revision = m_lstResults.Revision();
-    } else if (index.entries.count(entry) == 0) {
+    } else if (!index.entries.Contains(entry)) {
         ListIfAbsent(index, headword);
     }
     return headword;
@@ -195,10 +195,10 @@ CDictionaryDlg::ResultsIndex& CDictionaryDlg::CurrentResultsIndex()
     // without an entry); the first 9000 hits of a search need the recorded entries alone.
     index.items.Clear();
     index.itemsBuilt = false;
-    index.entries.clear();
+    index.entries.Clear();
     const int paired = std::min(g_nFoundEntries, m_lstResults.GetCount());
     for (int i = 0; i < paired; ++i)
-        index.entries.insert(g_aFoundEntryPos[static_cast<size_t>(i)]);
+        index.entries.Insert(g_aFoundEntryPos[static_cast<size_t>(i)]);
     index.revision = m_lstResults.Revision();
     index.found = g_nFoundEntries;
     return index;

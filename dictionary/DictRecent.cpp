@@ -5,6 +5,7 @@
 #include "dictionary/CDictionaryDlg.h"
 #include "datafiles/DataFile.h"
 #include "datafiles/RecentWords.h"
+#include "datafiles/TextCompare.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ void CDictionaryDlg::AddRecentTamil(std::string word)
 
 void CDictionaryDlg::AddRecentEnglish(std::string word)
 {
+    // An English search adds its word at every hit; from the first hit on it stands on top already.
+    const std::vector<std::string>& current = m_lstRecentEnglish.Items();
+    if (!current.empty() && EqualsNoCase(current.front(), word))
+        return;
     std::vector<std::string> items = ItemsOf(m_lstRecentEnglish);
     if (AddRecentWord(items, word, true))
         SetItems(m_lstRecentEnglish, items);

@@ -1,5 +1,7 @@
-// The folded-text set over a list's items: open addressing with linear probing.
+// The sets of the per-hit bookkeeping: open addressing with linear probing.
 #include "dictionary/FoldedItemSet.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,7 +39,7 @@ bool FoldedItemSet::Contains(const std::vector<std::string>& items, std::string_
         return false;
     const std::uint32_t hash = Hash(word);
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = SlotOf(hash, mask);; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
         if (slot.item == 0)
             return false;
@@ -52,7 +54,7 @@ void FoldedItemSet::Add(const std::vector<std::string>& items, std::size_t index
         Grow(items);
     const std::uint32_t hash = Hash(items[index]);
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = hash & mask;
+    std::size_t i = SlotOf(hash, mask);
     while (m_slots[i].item != 0)
         i = (i + 1) & mask;
     m_slots[i] = {hash, static_cast<std::uint32_t>(index + 1)};
@@ -68,9 +70,68 @@ void FoldedItemSet::Grow(const std::vector<std::string>& items)
     for (const Slot& slot : old) {
         if (slot.item == 0)
             continue;
-        std::size_t i = slot.hash & mask;
+        std::size_t i = SlotOf(slot.hash, mask);
         while (m_slots[i].item != 0)
             i = (i + 1) & mask;
         m_slots[i] = slot;
+    }
+}
+
+void PositionSet::Clear()
+{
+    m_slots.clear();
+    m_negatives.clear();
+    m_count = 0;
+}
+
+bool PositionSet::Contains(int position) const
+{
+    if (position < 0)
+        return std::find(m_negatives.begin(), m_negatives.end(), position) != m_negatives.end();
+    if (m_slots.empty())
+        return false;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = SlotOf(position);; i = (i + 1) & mask) {
+        if (m_slots[i] == position)
+            return true;
+        if (m_slots[i] < 0)
+            return false;
+    }
+}
+
+bool PositionSet::Insert(int position)
+{
+    if (position < 0) {
+        if (Contains(position))
+            return false;
+        m_negatives.push_back(position);
+        ++m_count;
+        return true;
+    }
+    if ((m_count + 1) * 2 > m_slots.size())
+        Grow();
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = SlotOf(position);
+    for (; m_slots[i] >= 0; i = (i + 1) & mask)
+        if (m_slots[i] == position)
+            return false;
+    m_slots[i] = position;
+    ++m_count;
+    return true;
+}
+
+void PositionSet::Grow()
+{
+    std::vector<int> old;
+    old.swap(m_slots);
+    m_slots.assign(old.empty() ? 64 : old.size() * 2, -1);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const int position : old) {
+        if (position < 0)
+            continue;
+        std::size_t i = SlotOf(position);
+        while (m_slots[i] >= 0)
+            i = (i + 1) & mask;
+        m_slots[i] = position;
     }
 }

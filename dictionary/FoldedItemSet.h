@@ -1,5 +1,6 @@
-// A set over the items of a list, by their text with ASCII letters folded: a look-up or an insertion
-// per search hit costs one hash of the word and no allocation.
+// Sets for the per-hit bookkeeping of a search: a look-up or an insertion costs one hash and no
+// allocation. FoldedItemSet holds the items of a list by their text with ASCII letters folded;
+// PositionSet holds text-store positions (the recorded entries).
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,33 @@ private:
         std::uint32_t item = 0; // item index + 1; 0 for an empty slot
     };
     static std::uint32_t Hash(std::string_view text);
+    // The high bits of a Fibonacci product, so that hashes alike in their low bits spread apart.
+    static std::size_t SlotOf(std::uint32_t hash, std::size_t mask)
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 11400714819323198485ull) >> 32) & mask;
+    }
     void Grow(const std::vector<std::string>& items);
     std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
+class PositionSet {
+public:
+    void Clear();
+    bool Contains(int position) const;
+    // False when position was in the set already.
+    bool Insert(int position);
+    std::size_t Size() const { return m_count; }
+
+private:
+    // Fibonacci hashing: the high bits of the product spread nearby positions apart.
+    std::size_t SlotOf(int position) const
+    {
+        const std::uint64_t h = static_cast<std::uint64_t>(static_cast<std::uint32_t>(position)) * 11400714819323198485ull;
+        return static_cast<std::size_t>(h >> 32) & (m_slots.size() - 1);
+    }
+    void Grow();
+    std::vector<int> m_slots;     // -1 for an empty slot
+    std::vector<int> m_negatives; // a negative position (no entry) is kept aside
     std::size_t m_count = 0;
 };

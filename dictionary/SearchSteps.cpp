@@ -141,13 +141,14 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
     };
 
     for (int order = 0; order < paired; ++order) {
-        const auto at = std::find(rows.begin(), rows.end(), order);
-        const int i = static_cast<int>(at - rows.begin());
         const std::string item = examine(texts[static_cast<size_t>(order)]);
         if (item.size() < word.size() || item.size() > word.size() + 2)
             continue;
+        // Where the item stands now is looked for only for an item that moves.
+        const auto rowOf = [&] { return std::find(rows.begin(), rows.end(), order); };
         if (EqualsNoCase(item, word)) {
-            if (i == 0)
+            const auto at = rowOf();
+            if (at == rows.begin())
                 continue;
             texts[static_cast<size_t>(order)] = word;
             rows.erase(at);
@@ -162,7 +163,7 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
             continue;
         const long k = std::strtol(item.c_str() + d, nullptr, 10);
         texts[static_cast<size_t>(order)] = item;
-        rows.erase(at);
+        rows.erase(rowOf());
         const long target = k - 1;
         if (k == 0 || target >= static_cast<long>(rows.size()))
             rows.push_back(order);

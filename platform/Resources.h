@@ -16,7 +16,7 @@ namespace platform {
 
 // A picture's description. Its look is ours: the backend draws a panel of `face` colour with its
 // Tamil caption (when it has one, else the English one) in `ink` colour; a pressed picture is drawn
-// sunken; an empty caption gives a plain panel.
+// sunken; a picture with neither caption nor cells is a plain fill (a decoration strip).
 struct Picture {
     Picture() = default;
     Picture(std::string name_, Size size_, std::string caption_, std::string tamilCaption_ = {})
@@ -43,7 +43,10 @@ struct Picture {
     Color ink = Rgb(0, 0, 0);
     bool pressed = false;        // the down state of a button
     bool tile = false;           // a background: drawn as a plain fill with a faint pattern
-    // Labelled boxes drawn on the panel (the keys of a keyboard picture), in the picture's pixels.
+    bool framed = false;         // a dark frame round the panel (for a window that has no border)
+    bool struck = false;         // the caption struck through (a thing switched off)
+    // Labelled boxes drawn on the panel (the keys of a keyboard picture, a notice's OK), in the
+    // picture's pixels. A caption is drawn above the highest box.
     struct Cell {
         Rect rect;
         std::string text;        // Latin (UTF-8)

@@ -144,7 +144,28 @@ void RichEditControl::SetFont(const Font& font, bool redraw)
 Point RichEditControl::ToView(Point clientPoint) const
 {
     const Rect rect = GetRect();
-    return Point{clientPoint.x - rect.left, clientPoint.y - rect.top};
+    return Point{clientPoint.x - rect.left + HorizontalOffset(), clientPoint.y - rect.top};
+}
+
+int RichEditControl::HorizontalOffset() const
+{
+    if ((Styles() & kMultiLine) || m_model->GetAlignment() != TextAlign::Left) {
+        m_scrollX = 0;
+        return 0;
+    }
+    const int width = std::max(1, GetRect().Width() - 2);   // room for the caret at the right edge
+    const int caret = m_model->GetCaretPos().x;
+    const std::vector<int> xs = m_model->GetLineCharX(0);
+    const int end = xs.empty() ? 0 : xs.back();
+    if (caret - m_scrollX > width)
+        m_scrollX = caret - width;
+    if (caret < m_scrollX)
+        m_scrollX = std::max(0, caret - width / 3);
+    // Never scrolled further than the text needs.
+    m_scrollX = std::clamp(m_scrollX, 0, std::max(0, end - width));
+    if (caret - m_scrollX > width)
+        m_scrollX = caret - width;
+    return m_scrollX;
 }
 
 static bool IsKeyMessage(Msg kind) { return kind == Msg::KeyDown || kind == Msg::KeyUp || kind == Msg::Char; }

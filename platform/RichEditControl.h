@@ -83,6 +83,9 @@ public:
         Invalidate();
     }
     Rect GetRect() const;
+    // How far a one-line, left-aligned box is scrolled sideways (pixels): it keeps its caret in view, as
+    // a system edit control does. 0 for other boxes.
+    int HorizontalOffset() const;
 
     // Control properties.
     std::uint32_t SetEventMask(std::uint32_t mask);   // returns the previous mask
@@ -129,6 +132,7 @@ private:
     bool m_buttonDown = false;
     Rect m_formatRect;
     bool m_hasFormatRect = false;
+    mutable int m_scrollX = 0;
 };
 
 // Height of a window font (pixels) as character-format twips (96 pixels to the inch).

@@ -6,12 +6,17 @@
 
 namespace platform {
 
-// Keeps a case-folded copy of the text for finds that ignore case, made when first needed and
-// dropped on every change, so that every find runs at memmem speed.
+// Finds that ignore case run at memmem speed over a case-folded copy of a window of the text (up to a
+// megabyte or so, moved forward as the finds go), not of the whole text: a search of a whole dictionary
+// then needs no second copy of it. The window is dropped on every change.
 class RichEditFind {
 public:
-    // The text changed: the folded copy is stale.
-    void Invalidate() { foldedValid_ = false; }
+    // The text changed: the folded window is stale.
+    void Invalidate()
+    {
+        folded_.clear();
+        foldedStart_ = 0;
+    }
     // Position of the first occurrence of what in text[min, max) (lying wholly inside), or -1.
     int Find(std::string_view text, int min, int max, std::string_view what, bool matchCase,
              bool wholeWord) const;
@@ -20,8 +25,10 @@ public:
     static bool IsWordChar(unsigned char c);
 
 private:
+    // The folded text from position from, valid up to end (from < end <= text length).
+    const char* FoldedAt(std::string_view text, int from, int end) const;
     mutable std::string folded_;
-    mutable bool foldedValid_ = false;
+    mutable int foldedStart_ = 0;
 };
 
 } // namespace platform

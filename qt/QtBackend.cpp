@@ -121,7 +121,7 @@ void WindowWidget::paintEvent(QPaintEvent*)
     m_justMapped = false;
     QPainter painter(this);
     if (Window* window = Model())
-        PaintTopLevel(painter, *window);
+        PaintTopLevel(painter, *window, m_leftHeld ? &m_leftAt : nullptr);
     else
         painter.fillRect(rect(), Qt::black);
 }
@@ -189,6 +189,11 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton && ScrollBarClick(event->position().toPoint()))
         return;
+    if (event->button() == Qt::LeftButton) {
+        m_leftHeld = true;
+        m_leftAt = event->position().toPoint();
+        update();
+    }
     PostMouse(event->button() == Qt::RightButton ? Msg::RButtonDown : Msg::LButtonDown, event);
 }
 
@@ -196,6 +201,10 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton)
         return;
+    if (event->button() == Qt::LeftButton && m_leftHeld) {
+        m_leftHeld = false;
+        update();
+    }
     PostMouse(event->button() == Qt::RightButton ? Msg::RButtonUp : Msg::LButtonUp, event);
 }
 
@@ -352,7 +361,8 @@ void QtBackend::PollInput()
 {
     // A long search asks after every hit; Qt's own events are collected a few milliseconds apart, so
     // a click still arrives within a blink while the hits cost no event processing each.
-    if (m_polled.isValid() && m_polled.elapsed() < kPollBudgetMs)
+    // The clock itself is read only every few calls.
+    if (m_polled.isValid() && (++m_pollsSkipped % kPollsPerClockRead != 0 || m_polled.elapsed() < kPollBudgetMs))
         return;
     SyncCursor();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -47,6 +47,8 @@ private:
     bool m_framed = false;
     bool m_flagsSet = false;
     bool m_justMapped = false;   // shown from hidden and not painted since
+    bool m_leftHeld = false;     // the left button is down, at m_leftAt
+    QPoint m_leftAt;
 };
 
 class QtBackend final : public Backend {
@@ -71,7 +73,9 @@ private:
     bool m_waitCursorShown = false;
     // Time since PollInput last let Qt process its events.
     static constexpr qint64 kPollBudgetMs = 4;
+    static constexpr unsigned kPollsPerClockRead = 16;
     QElapsedTimer m_polled;
+    unsigned m_pollsSkipped = 0;
     QEventLoop* m_loop = nullptr;
 };
 

@@ -21,6 +21,8 @@ namespace {
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+constexpr int kRadioLabelPixels = 11;
+
 bool IsTamilChar(QChar c) { return c.unicode() >= 0x0B80 && c.unicode() <= 0x0BFF; }
 
 // Text laid out with its Tamil letters in the Tamil face and the rest in `font` (a Latin face has no
@@ -95,9 +97,10 @@ qreal MixedTextWidth(const QString& text, const QFont& font)
     return widest;
 }
 
-// A caption that fits the rectangle: one line as large as up to 60% of its height allows, or, for a
-// long caption in a tall rectangle, wrapped lines.
-void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, const QString& family, QColor ink)
+// A caption that fits the rectangle: one line as large as up to 60% of its height allows (or up to
+// `pixels` when given), or, for a long caption in a tall rectangle, wrapped lines.
+void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, const QString& family, QColor ink,
+                    int pixels = 0)
 {
     if (text.isEmpty() || rect.width() <= 2 || rect.height() <= 2)
         return;
@@ -105,11 +108,27 @@ void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, c
     QFont font(family);
     font.setBold(true);
     painter.setPen(ink);
-    int size = std::max(6, rect.height() * 6 / 10);
-    for (; size > 6; --size) {
-        font.setPixelSize(size);
-        if (MixedTextWidth(text, font) <= inner.width())
-            break;
+    // A low button (the farewell's Quit, 11 pixels) takes nearly its whole height.
+    const int largest = pixels > 0 ? pixels : rect.height() < 16 ? std::max(6, rect.height() - 2) : std::max(6, rect.height() * 6 / 10);
+    auto fitting = [&](QFont& f) {
+        int size = largest;
+        for (; size > 6; --size) {
+            f.setPixelSize(size);
+            if (MixedTextWidth(text, f) <= inner.width())
+                break;
+        }
+        return size;
+    };
+    int size = fitting(font);
+    if (size < 10 && size < largest) {
+        // Too narrow for bold letters of a readable size: the regular weight is narrower.
+        QFont regular = font;
+        regular.setBold(false);
+        const int regularSize = fitting(regular);
+        if (regularSize > size) {
+            font = regular;
+            size = regularSize;
+        }
     }
     if (size < 10 && rect.height() >= 30) {
         for (int wrapped = std::min(18, rect.height() * 4 / 10); wrapped >= 7; --wrapped) {
@@ -158,7 +177,7 @@ void PaintRichEdit(QPainter& painter, RichEditControl& edit, const QRect& rect)
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
     const Rect format = edit.GetRect();
-    const QPoint origin(rect.left() + format.left, rect.top() + format.top);
+    const QPoint origin(rect.left() + format.left - edit.HorizontalOffset(), rect.top() + format.top);
     painter.save();
     painter.setClipRect(rect);
     const std::string_view text = model.GetText();
@@ -278,7 +297,7 @@ void PaintHelpPane(QPainter& painter, HelpPane& pane, const QRect& rect)
     DrawScrollBar(painter, rect, pane.FirstVisibleLine(), std::max(1, (y - rect.top()) / 18 + pane.FirstVisibleLine()));
 }
 
-void PaintControl(QPainter& painter, Window& control)
+void PaintControl(QPainter& painter, Window& control, const QPoint* pressedAt)
 {
     const Rect r = control.GetRectInParent();
     const QRect rect = ToQRect(r);
@@ -301,15 +320,16 @@ void PaintControl(QPainter& painter, Window& control)
         }
         painter.setBrush(Qt::NoBrush);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        DrawPicture(painter, Resources::Get().FindPicture(radio->GetBitmap()),
-                    rect.adjusted(box + 3, 0, 0, 0));
+        // One size for every radio label, whatever the height of its rectangle.
+        DrawPicture(painter, Resources::Get().FindPicture(radio->GetBitmap()), rect.adjusted(box + 3, 0, 0, 0),
+                    false, kRadioLabelPixels);
     } else if (auto* button = dynamic_cast<Button*>(&control)) {
         painter.fillRect(rect, button->IsPressed() ? QColor(200, 200, 200) : QColor(230, 230, 230));
         painter.setPen(QColor(90, 90, 90));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         DrawFittedText(painter, rect, QString::fromLatin1(button->GetWindowText().c_str()), LatinFamily(), Qt::black);
     } else if (auto* picture = dynamic_cast<StaticPicture*>(&control)) {
-        DrawPicture(painter, picture->GetPicture(), rect);
+        DrawPicture(painter, picture->GetPicture(), rect, false, 0, pressedAt);
     } else if (auto* bar = dynamic_cast<ProgressBar*>(&control)) {
         int lower = 0, upper = 100;
         bar->GetRange(lower, upper);
@@ -361,7 +381,8 @@ void ReplayDisplayList(QPainter& painter, const std::vector<DrawOp>& ops)
 
 } // namespace
 
-void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed)
+void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed, int textPixels,
+                 const QPoint* pressedAt)
 {
     if (!picture || rect.isEmpty())
         return;
@@ -373,6 +394,10 @@ void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, b
     }
     const bool down = pressed || picture->pressed;
     painter.fillRect(rect, down ? face.darker(115) : face);
+    // Decorations (no caption, no cells) get no edges: thin strips would draw as stray lines.
+    const bool decoration = picture->caption.empty() && picture->tamilCaption.empty() && picture->cells.empty();
+    if (decoration && !picture->framed)
+        return;
     if (rect.width() > 4 && rect.height() > 4) {
         painter.setPen(down ? face.darker(160) : face.lighter(140));
         painter.drawLine(rect.topLeft(), rect.topRight());
@@ -381,27 +406,46 @@ void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, b
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomRight());
     }
+    if (picture->framed) {
+        painter.setPen(QPen(face.darker(300), 2));
+        painter.drawRect(rect.adjusted(1, 1, -1, -1));
+        painter.setPen(Qt::NoPen);
+    }
+    // Cells are in the picture's own pixels, scaled to the rectangle it is drawn in; a caption goes
+    // above the highest of them.
+    const double sx = picture->size.cx > 0 ? double(rect.width()) / picture->size.cx : 1.0;
+    const double sy = picture->size.cy > 0 ? double(rect.height()) / picture->size.cy : 1.0;
+    QRect captionRect = rect;
     for (const Picture::Cell& cell : picture->cells) {
-        // Cells are in the picture's own pixels, scaled to the rectangle it is drawn in.
-        const double sx = picture->size.cx > 0 ? double(rect.width()) / picture->size.cx : 1.0;
-        const double sy = picture->size.cy > 0 ? double(rect.height()) / picture->size.cy : 1.0;
         const QRect box(rect.left() + int(cell.rect.left * sx), rect.top() + int(cell.rect.top * sy),
                         std::max(1, int(cell.rect.Width() * sx)), std::max(1, int(cell.rect.Height() * sy)));
-        painter.fillRect(box.adjusted(1, 1, -1, -1), face.lighter(108));
+        // The key under the held mouse button is drawn down.
+        const bool keyDown = pressedAt && box.contains(*pressedAt);
+        painter.fillRect(box.adjusted(1, 1, -1, -1), keyDown ? face.darker(125) : face.lighter(108));
         painter.setPen(face.darker(170));
         painter.drawRect(box.adjusted(1, 1, -2, -2));
         const bool cellTamil = !cell.tamilText.empty();
-        DrawFittedText(painter, box.adjusted(2, 1, -2, -1),
+        DrawFittedText(painter, box.adjusted(2, 1, -2, -1).translated(keyDown ? 1 : 0, keyDown ? 1 : 0),
                        QString::fromUtf8(cellTamil ? cell.tamilText.c_str() : cell.text.c_str()),
                        cellTamil ? TamilFamily() : LatinFamily(), ToQColor(picture->ink));
+        if (box.top() > rect.top() + 8)
+            captionRect.setBottom(std::min(captionRect.bottom(), box.top() - 1));
     }
     const bool tamil = !picture->tamilCaption.empty();
     const QString caption = QString::fromUtf8(tamil ? picture->tamilCaption.c_str() : picture->caption.c_str());
-    DrawFittedText(painter, down ? rect.translated(1, 1) : rect, caption, tamil ? TamilFamily() : LatinFamily(),
-                   ToQColor(picture->ink));
+    const QRect shown = down ? captionRect.translated(1, 1) : captionRect;
+    DrawFittedText(painter, shown, caption, tamil ? TamilFamily() : LatinFamily(), ToQColor(picture->ink), textPixels);
+    if (picture->struck) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(200, 0, 0), std::max(1.5, shown.height() / 10.0)));
+        const QRect mark = shown.adjusted(shown.width() / 5, shown.height() / 5, -shown.width() / 5, -shown.height() / 5);
+        painter.drawLine(mark.bottomLeft(), mark.topRight());
+        painter.restore();
+    }
 }
 
-void PaintTopLevel(QPainter& painter, Window& topLevel)
+void PaintTopLevel(QPainter& painter, Window& topLevel, const QPoint* pressedAt)
 {
     const QRect client = ToQRect(topLevel.GetClientRect());
     const CtlColorRequest colors = topLevel.QueryColors(CtlColorKind::Dialog);
@@ -419,7 +463,7 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
             continue;
         painter.save();
         painter.setClipRect(ToQRect(control.GetRectInParent()));
-        PaintControl(painter, control);
+        PaintControl(painter, control, pressedAt);
         painter.restore();
         painted.push_back(child);
     }
@@ -438,7 +482,7 @@ void PaintTopLevel(QPainter& painter, Window& topLevel)
             continue;
         painter.save();
         painter.setClipRect(ToQRect(r));
-        PaintControl(painter, *painted[i]);
+        PaintControl(painter, *painted[i], pressedAt);
         painter.restore();
     }
     // The thin border of a bordered window without a caption bar (the screen's frame is not drawn).

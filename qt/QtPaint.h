@@ -15,10 +15,14 @@ namespace platform::qt {
 
 // The whole client area of a top-level window: background, the paint handler's display list, then the
 // visible controls in template order.
-void PaintTopLevel(QPainter& painter, Window& topLevel);
+// pressedAt: where the left mouse button is held down (client pixels), when it is.
+void PaintTopLevel(QPainter& painter, Window& topLevel, const QPoint* pressedAt = nullptr);
 
 // A picture from its description (the look is ours); nullptr draws nothing.
-void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed = false);
+// textPixels: the caption's largest pixel size (0: from the rectangle's height).
+// pressedAt: a point held down; the picture's key cell there is drawn down.
+void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed = false, int textPixels = 0,
+                 const QPoint* pressedAt = nullptr);
 
 
 } // namespace platform::qt

@@ -161,6 +161,18 @@ void AddButton(const std::string& caption, int cx, int cy, const std::string& en
     r.AddPicture(Named(caption + "_ED", cx, cy, english, {}, true));
 }
 
+// A notice picture of the size of its window: the wording above, the button word in a box below.
+void AddNotice(int number, const std::string& name, int cy, const std::string& text, const std::string& button, bool tamil)
+{
+    Picture p = number ? Numbered(number, 275, cy, tamil ? "" : text, tamil ? text : "") : Named(name, 275, cy, tamil ? "" : text, tamil ? text : "");
+    p.framed = true;
+    Picture::Cell ok;
+    ok.rect = Rect{105, cy - 30, 170, cy - 8};
+    (tamil ? ok.tamilText : ok.text) = button;
+    p.cells.push_back(ok);
+    Resources::Get().AddPicture(p);
+}
+
 } // namespace
 
 void RegisterDictionaryResources()
@@ -189,12 +201,15 @@ void RegisterDictionaryResources()
     AddButton("END", 30, 20, "1 2 3", "");   // the numbered pages
     AddButton("MINBUT", 18, 20, "_", "");
     AddButton("SEXIT", 18, 20, "X", "");
-    AddButton("PREV", 45, 18, "Previous", "முந்தைய");
+    // Wide enough for "Previous" in the size of "Next" (the button takes its picture's size).
+    AddButton("PREV", 66, 18, "Previous", "முந்தைய");
     AddButton("NEXT", 45, 18, "Next", "அடுத்த");
 
     // Backgrounds, strips, titles and start pictures.
+    // Dark, so that the cream captions the options dialog writes on it can be read.
     Picture bg = Named("BG", 12, 11, "");
     bg.tile = true;
+    bg.face = Rgb(92, 28, 64);
     r.AddPicture(bg);
     r.AddPicture(Numbered(236, 5, 366, ""));
     r.AddPicture(Numbered(216, 401, 5, ""));
@@ -203,13 +218,14 @@ void RegisterDictionaryResources()
     r.AddPicture(Numbered(213, 375, 263, "Type a Tamil or an English word and press Search"));
     r.AddPicture(Numbered(214, 375, 263, "", "ஒரு சொல்லைத் தட்டச்சு செய்து தேடு பொத்தானை அழுத்தவும்"));
 
-    // Notices (275 x 97).
-    r.AddPicture(Numbered(220, 275, 97, "Type a word for searching   OK"));
-    r.AddPicture(Numbered(221, 275, 97, "", "தேட ஒரு சொல்லைத் தட்டச்சு செய்யவும்   சரி"));
-    r.AddPicture(Numbered(312, 275, 97, "Word Not Found   OK"));
-    r.AddPicture(Numbered(316, 275, 97, "", "சொல் கிடைக்கவில்லை   சரி"));
-    r.AddPicture(Named("PHONETICENG", 275, 97, "Word Not Found. Phonetically similar Words are given.   OK"));
-    r.AddPicture(Named("PHONETICTAM", 275, 97, "", "சொல் கிடைக்கவில்லை. ஒலி ஒத்த சொற்கள் தரப்பட்டுள்ளன.   சரி"));
+    // Notices: the size of their windows (183 dialog units wide, 58, 59 and 57 high), framed, since the
+    // windows have no border, with the word the reader clicks drawn as a button.
+    AddNotice(220, "", 94, "Type a word for searching", "OK", false);
+    AddNotice(221, "", 94, "தேட ஒரு சொல்லைத் தட்டச்சு செய்யவும்", "சரி", true);
+    AddNotice(312, "", 96, "Word Not Found", "OK", false);
+    AddNotice(316, "", 96, "சொல் கிடைக்கவில்லை", "சரி", true);
+    AddNotice(0, "PHONETICENG", 93, "Word Not Found. Phonetically similar Words are given.", "OK", false);
+    AddNotice(0, "PHONETICTAM", 93, "சொல் கிடைக்கவில்லை. ஒலி ஒத்த சொற்கள் தரப்பட்டுள்ளன.", "சரி", true);
 
     // Progress cancel pictures.
     r.AddPicture(Named("CANCEL_EU", 23, 21, "Cancel"));

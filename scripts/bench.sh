@@ -5,6 +5,8 @@
 #   TAMILDICT_BENCH_SIZES  the store sizes in MB (default: "5 30 120")
 #   TAMILDICT_BENCH_JOBS   build parallelism (default: 6)
 #   TAMILDICT_BENCH_BUILD  the Release build folder (default: build-rel)
+# With --prepare it only builds the data folders. A folder is rebuilt when the generated store, the
+# encoder, the page builder or the scramble tables changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${TAMILDICT_BENCH_DIR:-${TMPDIR:-/tmp}/tamildict-bench}
@@ -23,7 +25,9 @@ make_folder() {
     mkdir -p "$folder"
     "$build/tools/gensynth" "$work/store-$mb.txt" "$mb" 1
     local stamp
-    stamp=$(cat "$work/store-$mb.txt" "$root"/tools/*.cpp "$root"/tools/*.h "$root"/datafiles/*.cpp | md5sum | cut -d' ' -f1)
+    stamp=$(cat "$work/store-$mb.txt" "$root"/tools/DictionaryEncoder*.{cpp,h} "$root"/tools/PageIndexBuilder.{cpp,h} \
+        "$root"/browser/Page*.{cpp,h} "$root"/datafiles/DataFile.cpp "$root"/datafiles/TextStoreTables.cpp |
+        md5sum | cut -d' ' -f1)
     if [ "$(cat "$folder/.stamp" 2>/dev/null)" != "$stamp" ]; then
         echo "building the $mb MB dictionary in $folder" >&2
         rm -rf "$folder" && mkdir -p "$folder"
@@ -37,6 +41,11 @@ make_folder() {
     cp "$build"/data/File42.txt "$build"/data/File43.txt "$folder"/
 }
 
+if [ "${1:-}" = "--prepare" ]; then
+    for mb in $sizes; do make_folder "$mb"; done
+    exit 0
+fi
+
 results="$work/results"
 mkdir -p "$results"
 for mb in $sizes; do
@@ -44,8 +53,13 @@ for mb in $sizes; do
     for program in bench_window bench_qtwindow; do
         [ -x "$build/bench/$program" ] || continue
         echo "running $program at $mb MB" >&2
+        # The peak memory of one program life is measured in a process of its own.
         TAMILDICT_BENCH_DATA="$work/${mb}mb" QT_QPA_PLATFORM=offscreen "$build/bench/$program" \
+            --benchmark_filter='-Window_TheSearchesPeakMemory' \
             --benchmark_out="$results/$program-$mb.json" --benchmark_out_format=json >&2
+        TAMILDICT_BENCH_DATA="$work/${mb}mb" QT_QPA_PLATFORM=offscreen "$build/bench/$program" \
+            --benchmark_filter='Window_TheSearchesPeakMemory' \
+            --benchmark_out="$results/$program-$mb-memory.json" --benchmark_out_format=json >&2
     done
 done
 # The component benchmarks make their own 30 MB store.
@@ -59,10 +73,12 @@ python3 - "$results" $sizes <<'PY'
 import json, os, sys
 results, sizes = sys.argv[1], sys.argv[2:]
 def load(program, mb):
-    path = os.path.join(results, f"{program}-{mb}.json")
-    if not os.path.exists(path):
-        return {}
-    return {b["name"].split("/")[0]: b for b in json.load(open(path))["benchmarks"]}
+    found = {}
+    for suffix in ("", "-memory"):
+        path = os.path.join(results, f"{program}-{mb}{suffix}.json")
+        if os.path.exists(path):
+            found.update({b["name"].split("/")[0]: b for b in json.load(open(path))["benchmarks"]})
+    return found
 runs = {(p, mb): load(p, mb) for p in ("bench_window", "bench_qtwindow") for mb in sizes}
 def get(p, mb, name, key="median_ms"):
     b = runs[(p, mb)].get(name)
@@ -105,8 +121,8 @@ for mb in sizes:
             ok = "ok" if t <= goal else "MISSED"
             print(f"| {label} | {fmt(t)} (median) | {listed} | - | - | ≤ {goal} ms {ok} |")
     for p, where in (("bench_window", "headless"), ("bench_qtwindow", "Qt")):
-        peak = get(p, mb, "Window_EnglishThePartial", "peak_MiB")
-        store = get(p, mb, "Window_EnglishThePartial", "store_MiB")
+        peak = get(p, mb, "Window_TheSearchesPeakMemory", "peak_MiB")
+        store = get(p, mb, "Window_TheSearchesPeakMemory", "store_MiB")
         if peak and store:
             ok = "ok" if peak / store <= 3 else "MISSED"
             print(f"| peak memory after the \"the\" searches, {where} | {peak:.0f} MiB | - | store {store:.0f} MiB | {peak / store:.1f}× | ≤ 3× {ok} |")

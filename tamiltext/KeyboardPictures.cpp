@@ -7,6 +7,7 @@
 #include "tamiltext/Tamil99Typing.h"
 #include "tamiltext/UnicodeTamil.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ constexpr KeyBand kBands[] = {
 std::string KeyLabel(char key)
 {
     switch (key) {
-    case '\b': return "Backspace";
+    case '\b': return "\xE2\x86\x90 Back";   // the key spans two rows: an arrow over a short word
     case '\t': return "Tab";
     case '\n': return "Enter";
     case ' ': return "Space";
@@ -54,7 +55,12 @@ std::string KeyLabel(char key)
     if (glyph == 0 || glyph == static_cast<unsigned char>(key)) return label;
     // Glyphs without a Unicode letter (the symbol keys) show the key alone.
     const std::string letter = FontTextToUnicode(std::string(1, static_cast<char>(glyph)));
-    if (letter.find("\xEF\xBF\xBD") == std::string::npos) label += " " + letter;
+    if (letter.find("\xEF\xBF\xBD") != std::string::npos) return label;
+    // A sign alone (the pulli, a vowel sign) stands on a dotted circle, so that it can be seen.
+    const bool sign = letter.size() == 3 && letter[0] == '\xE0' &&
+                      ((letter[1] == '\xAE' && (letter[2] == '\x82' || letter[2] == '\xBE' || letter[2] == '\xBF')) ||
+                       (letter[1] == '\xAF' && static_cast<unsigned char>(letter[2]) <= 0x97));
+    label += sign ? " \xE2\x97\x8C" + letter : " " + letter;
     return label;
 }
 
@@ -66,7 +72,14 @@ std::vector<platform::Picture::Cell> Tamil99Cells()
         int left = band.left;
         for (int k = 0; band.keys[k]; ++k) {
             const int right = band.rights[k] + 1;
-            cells.push_back({{left, band.top, right, band.bottom + 1}, {}, KeyLabel(band.keys[k])});
+            // Backspace, Tab and Enter fill both halves of their key: one cell from the band above down.
+            auto above = std::find_if(cells.begin(), cells.end(), [&](const platform::Picture::Cell& c) {
+                return c.rect.left == left && c.rect.right == right && c.rect.bottom == band.top && c.tamilText == KeyLabel(band.keys[k]);
+            });
+            if (above != cells.end() && (band.keys[k] == '\b' || band.keys[k] == '\t' || band.keys[k] == '\n'))
+                above->rect.bottom = band.bottom + 1;
+            else
+                cells.push_back({{left, band.top, right, band.bottom + 1}, {}, KeyLabel(band.keys[k])});
             left = right;
         }
     }

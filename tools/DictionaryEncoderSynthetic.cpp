@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/LetterRows.h"
+#include "tamiltext/Codec.h"
 
 namespace dictbuild {
 namespace {
@@ -38,13 +39,11 @@ public:
             total += w;
         std::string store;
         store.reserve(minBytes + minBytes / 16);
+        // Budgets rounded up, so that together they reach minBytes.
         for (const int row : kLetterRowStoreOrder) {
-            const std::size_t budget = minBytes / total * kRowWeight[row] + 1;
+            const std::size_t budget = (minBytes * kRowWeight[row] + total - 1) / total + 1;
             AppendRow(row, budget, store);
         }
-        // Rounding may leave the store short: top up the last row's heads after its own.
-        while (store.size() < minBytes)
-            AppendRow(kLetterRowStoreOrder.back(), minBytes - store.size(), store);
         return store;
     }
 
@@ -52,35 +51,23 @@ private:
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
     bool Chance(int percent) { return Pick(0, 99) < percent; }
 
-    // One Tamil letter in TAB font text.
+    // One Tamil letter: a consonant with a vowel part, by rough frequencies of running text, written
+    // as the program writes that letter code (a random glyph sequence need not convert back to itself).
     void Letter(std::string& out)
     {
-        const char base = static_cast<char>(0xE8 + Pick(0, 17));
-        switch (Pick(0, 9)) {
-        case 0:
-        case 1:
-            out += base;
-            out += '\xA2'; // dead consonant; often the first half of a glyph cluster
-            break;
-        case 2:
-            out += '\xA3';
-            out.insert(out.size() - 1, 1, base);
-            break;
-        case 3:
-            out += base;
-            out += Chance(50) ? '\xA4' : '\xA6';
-            break;
-        case 4:
-            out += static_cast<char>(Pick(0xB0, 0xC2));
-            break;
-        case 5:
-            out += static_cast<char>(0xAA + Pick(0, 2));
-            out += base;
-            break;
-        default:
-            out += base;
-            break;
-        }
+        // Weights of '`' (no vowel), then 'a'..'l'.
+        static constexpr std::array<int, 13> kVowelWeight = {20, 36, 8, 9, 2, 9, 2, 4, 3, 4, 1, 1, 1};
+        const char consonant = Chance(3) ? "VUSWX"[Pick(0, 4)] : static_cast<char>('A' + Pick(0, 17));
+        int roll = Pick(0, 99);
+        int vowel = 0;
+        while (roll >= kVowelWeight[static_cast<std::size_t>(vowel)])
+            roll -= kVowelWeight[static_cast<std::size_t>(vowel++)];
+        WriteLetter(consonant, vowel == 0 ? '`' : static_cast<char>('a' + vowel - 1), out);
+    }
+
+    static void WriteLetter(char first, char second, std::string& out)
+    {
+        out += CodesToTabFontText(std::string{first, second});
     }
 
     void TamilWord(std::string& out)
@@ -115,11 +102,9 @@ private:
         for (;;) {
             std::string head;
             if (row < 18) {
-                head += static_cast<char>(0xE8 + row);
-                if (Chance(40))
-                    head += static_cast<char>(Pick(0, 1) ? 0xA3 : 0xA4);
+                WriteLetter(static_cast<char>('A' + row), Chance(40) ? (Pick(0, 1) ? 'b' : 'c') : 'a', head);
             } else if (row < 23) {
-                head += static_cast<char>(0xFA + (row == 18 ? 0 : row == 19 ? 1 : row == 20 ? 2 : row == 21 ? 3 : 4));
+                WriteLetter("VUSWX"[row - 18], 'a', head);
             } else {
                 head += LetterRowKeyTab(row);
             }
@@ -172,31 +157,28 @@ private:
     void AppendRow(int row, std::size_t budget, std::string& store)
     {
         const std::size_t start = store.size();
-        std::vector<std::string> heads;
-        std::size_t estimate = 0;
-        while (estimate < budget) {
-            heads.push_back(Head(row));
-            estimate += 120; // about the size of one entry
-        }
-        std::sort(heads.begin(), heads.end());
-        heads.insert(heads.begin(), std::string(LetterRowKeyTab(row)));
-        for (std::size_t i = 0; i < heads.size() && store.size() - start < budget; ++i) {
-            if (i > 0 && heads[i] == heads[i - 1])
-                continue;
-            if (i > 0 && Chance(8)) {
-                const int n = Pick(2, 3);
-                for (int h = 1; h <= n; ++h)
-                    Entry(heads[i], h, store);
-            } else {
-                Entry(heads[i], 0, store);
+        // Heads enough for the budget at a cautious size per entry; when the entries still fall short,
+        // the row is made again from twice as many heads, so that every head stays a short, sorted one.
+        for (std::size_t count = budget / 100 + 1;; count *= 2) {
+            store.resize(start);
+            std::vector<std::string> heads;
+            for (std::size_t i = 0; i < count; ++i)
+                heads.push_back(Head(row));
+            std::sort(heads.begin(), heads.end());
+            heads.insert(heads.begin(), std::string(LetterRowKeyTab(row)));
+            for (std::size_t i = 0; i < heads.size() && store.size() - start < budget; ++i) {
+                if (i > 0 && heads[i] == heads[i - 1])
+                    continue;
+                if (i > 0 && Chance(8)) {
+                    const int n = Pick(2, 3);
+                    for (int h = 1; h <= n; ++h)
+                        Entry(heads[i], h, store);
+                } else {
+                    Entry(heads[i], 0, store);
+                }
             }
-        }
-        // A short estimate leaves the budget unfilled: more entries after the sorted ones.
-        while (store.size() - start < budget) {
-            std::string head = heads.back();
-            Letter(head);
-            heads.push_back(head);
-            Entry(head, 0, store);
+            if (store.size() - start >= budget)
+                return;
         }
     }
 

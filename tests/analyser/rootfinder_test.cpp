@@ -120,6 +120,30 @@ TEST_F(WithTable, ReappendedEndings) {
     }
 }
 
+// The re-appended "R`" read as a noun form: its root is listed unless the second piece is a noun of
+// another category than 1; a word in an independent vowel and a doubled consonant is analysed
+// once more, which lists the appended form itself when it is a noun.
+TEST_F(WithTable, ReappendedEndingsReadAsNounForms) {
+    struct Row {
+        const char* name;
+        std::vector<std::tuple<std::string, int, int>> entries;
+        const char* word;
+        std::vector<std::string> roots;
+    };
+    const std::vector<Row> rows = {
+        {"a noun-form ending: no second piece", {{"GaLc", 0, 0}}, "GaLcKbPa", {"GaLc"}},
+        {"a compound whose second piece is a person noun", {{"KaLc", 0, 0}, {"IaLa", 0, 1}}, "KaLcI`IaLaAbLa", {"KaLc"}},
+        {"a compound whose second piece is another noun", {{"KaLc", 0, 0}, {"IaLa", 0, 0}}, "KaLcI`IaLaAbLa", {}},
+        {"a listed form of category 0 after a doubled consonant", {{"@aI`IaR`", 0, 0}}, "@aI`Ia", {"@aI`IaR`"}},
+        {"the same without the independent vowel", {{"KaI`IaR`", 0, 0}}, "KaI`Ia", {}},
+        {"a listed form of category 1", {{"KaI`IaR`", 0, 1}}, "KaI`Ia", {"KaI`IaR`"}},
+    };
+    for (const Row& r : rows) {
+        Use(r.entries);
+        EXPECT_EQ(FindRootCandidates(r.word), r.roots) << r.name;
+    }
+}
+
 TEST_F(WithTable, SameWordSameRootsAndPublicEntry) {
     Use({{"JaLaJ`", 0, 0}, {"JaLaJi", 0, 2}});
     auto first = FindRootCandidates("JaLa");

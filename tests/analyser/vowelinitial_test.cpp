@@ -74,3 +74,101 @@ TEST_F(VowelInitial, RecordsTheEndingAsPartRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stem tests of the analyser's later steps, on stems of a table of their own.
+class VowelInitialSteps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<std::tuple<std::string, int, int>> entries = {
+            {"KaLaGe", 1, 66}, {"GaLaP`", 0, 0}, {"KaM`", 0, 0},  {"NaLa", 1, 55}, {"IaEc", 1, 66},
+            {"JaLa", 1, 66},   {"AaM`", 1, 10},  {"CcLc", 1, 11}, {"IhCe", 1, 5},  {"GaF`Fe", 1, 11},
+            {"AaEc", 1, 11},   {"NaLc", 1, 11},  {"AhP`", 1, 9},  {"@eF`", 1, 7},
+        };
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
+        });
+        g_MainWordTable.Clear();
+        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
+        g_pWordTable = &g_MainWordTable;
+        ClearCorrections();
+        ResetRunState();
+        g_bSuggestMode = 1;
+    }
+    void TearDown() override {
+        g_MainWordTable.Clear();
+        ClearCorrections();
+        ResetRunState();
+    }
+};
+
+TEST_F(VowelInitialSteps, StemTests) {
+    struct Row {
+        const char* name;
+        const char* word;
+        int result;
+        const char* correction = "";  // the last correction of a doubled consonant
+        const char* stem = "";        // g_szResultStem when given
+        std::vector<std::string> roots = {};  // added to the candidate list on the way
+    };
+    const std::vector<Row> rows = {
+        // A stem in 'P' 'P': the "eP`Pa" form of a category-66 stem.
+        {"4.3 a doubled P on a category-66 stem", "KaLaGeP`PaNaR`", kAccepted},
+        {"4.3 on no listed stem", "KaLaJeP`PaNaR`", kNotApplicable},
+        // Re-splits inside the stem, with the short-root test on.
+        {"4.4 the stem's own \"eEiK`\"", "GaLaPeEiKaNaR`", kAccepted, "", "", {"GaLaP`"}},
+        // Refused there; the kind-0 re-split of its e-stem (4.8) accepts it, adding no root.
+        {"4.4 the same on a short root", "KaMeEiKaNaR`", kAccepted, "KaM`M"},
+        {"4.4 a category-55 stem before \"G`GaA`A`\"", "NaLaG`GaA`AaNaR`", kAccepted},
+        // An AjF ending: the category-66 stem and its doubled "A`".
+        {"4.5 a stem in 'c' with the doubled A", "IaEcA`AjF`EcLeH`GaNaR`", kAccepted},
+        {"4.5 a stem in 'c' without it", "IaEcAjF`EcLeH`GaNaR`", kFaulty, "IaEcA`"},
+        {"4.5 a stem in 'a' without it", "JaLaAjF`EcLeH`GaNaR`", kAccepted},
+        {"4.5 a stem in 'a' with it", "JaLaA`AjF`EcLeH`GaNaR`", kFaulty, "JaLa"},
+        {"4.5 no category-66 stem", "GaLaP`AjF`EcLeH`GaNaR`", kFaulty},
+        // "@bRa" after a noun: the noun is the result stem.
+        {"4.6 a noun before \"@bRa\"", "GaLaPbRaNaR`", kAccepted, "", "GaLaP`"},
+        // "@bGe" after a verb root of categories 9-12 or 22, or a category-55 stem.
+        {"4.11 category 10 without an undoubled stem", "AaMbGaNaR`", kFaulty},
+        {"4.11 category 10 from an undoubled stem", "AaM`MbGaNaR`", kAccepted},
+        {"4.11 category 11 on the glide-cut stem", "CcLcKbGaNaR`", kAccepted},
+        {"4.11 a category-55 stem", "NaLbGaNaR`", kAccepted},
+        // After a listed ending, a stem in "N`".
+        {"4.12 a root of category 1-6", "IhCeNkR`", kAccepted},
+        {"4.12 a root of another category", "AaEcNkR`", kNotApplicable},
+        {"4.12 a root in \"F`Fe\" of any category", "GaF`FeNkR`", kAccepted},
+        {"4.12 only after a listed ending", "IhCeNaNaR`", kNotApplicable},
+        // A stem in "I`".
+        {"4.13 doubled, on a root of category 11", "NaLcI`IaNaR`", kAccepted},
+        {"4.13 \"E`\" read as \"P`\" before it, category 9", "AhE`IaNaR`", kAccepted},
+        {"4.13 category 9 without the rewrite", "AhP`IaNaR`", kFaulty},
+        {"4.13 category 7", "@eF`IaNaR`", kAccepted},
+        {"4.13 category 7 after a listed ending", "@eF`IaGe", kAccepted},
+        {"4.13 category 9 after a listed ending, without the rewrite", "AhP`IaGe", kFaulty},
+    };
+    for (const Row& r : rows) {
+        ResetRunState();
+        ClearCorrections();
+        ClearRootList();
+        g_nRootCandidates = 0;
+        EXPECT_EQ(AnalyseVowelInitialEnding(r.word), r.result) << r.name;
+        EXPECT_EQ(std::vector<std::string>(g_aRootCandidates.begin(), g_aRootCandidates.begin() + g_nRootCandidates),
+                  r.roots)
+            << r.name;
+        std::string correction;
+        for (int i = g_nCorrections - 1; i >= 0 && correction.empty(); --i) {
+            const CorrectionEntry& c = g_aCorrections[static_cast<size_t>(i)];
+            if (c.nKind == kCorrectionAddDoubled || c.nKind == kCorrectionRemoveDoubled) correction = c.text;
+        }
+        EXPECT_EQ(correction, r.correction) << r.name;
+        if (*r.stem) {
+            EXPECT_EQ(g_szResultStem, r.stem) << r.name;
+        }
+        if (r.result != kAccepted) {
+            EXPECT_EQ(g_bPartRootFound, 0) << r.name;
+        }
+    }
+}
+
+}  // namespace

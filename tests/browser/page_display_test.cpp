@@ -1,6 +1,8 @@
 // Pages cut from their ranges against the whole letter's layout, and the page look-up by prefix.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "datafiles/CSettings.h"
 #include "browser/PageAuthoring.h"
 #include "browser/PageDisplay.h"
@@ -269,4 +271,23 @@ TEST(PageDisplaySynthetic, APageBeforePagesWithoutHeadwordRendersOnlyToTheNextHe
         ++checked;
     }
     EXPECT_GT(checked, 0) << "the letter has no page before pages without headword";
+}
+
+TEST(PageDisplay, ARecordPointingOutsideItsLetterShowsNothingOfAnotherLetter)
+{
+    const SampleBook& book = SampleBook::Get();
+    platform::RichEditModel store, view;
+    store.SetText(book.store);
+    ConfigurePageView(view);
+    PageIndex good = book.index;
+    PageDisplay display(good, view, store);
+    display.ShowPage(1, 0, 0);
+    const std::vector<std::string> expected = ViewLines(view);
+    for (int offset : {-1, std::numeric_limits<int>::min()}) {
+        PageIndex bad = book.index;
+        bad.m_apPages[1][0].nStart = offset;
+        PageDisplay shown(bad, view, store);
+        shown.ShowPage(1, 0, 0);
+        EXPECT_EQ(ViewLines(view), expected) << offset;
+    }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datafiles/HeadwordIndex.h"
+#include "datafiles/TextStoreTables.h"
 
 namespace {
 
@@ -133,6 +134,52 @@ TEST(IndexScan, KeysOccurInAtTheEdges)
     const std::vector<bool> expected = {true, true, true, false, true, false, true};
     EXPECT_EQ(KeysOccurIn(index, keys), expected);
     EXPECT_EQ(KeysOccurIn("", {"\xE8", "\xE8\xE9\xEC\xAA"}), (std::vector<bool>{false, false}));
+}
+
+// The index decoder as first written: one byte at a time into a growing string.
+std::string PlainDecodeHeadwordIndex(std::string_view plain)
+{
+    std::string out;
+    std::size_t wordStart = 0;
+    std::string remembered;
+    auto take = [&](std::size_t n) {
+        if (n < remembered.size())
+            remembered.resize(n);
+        out.append(remembered);
+    };
+    for (const char ch : plain) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 128 || (c >= '0' && c <= '9'))
+            out.push_back(ch);
+        else if (c >= '!' && c <= '&')
+            take(c - 33u);
+        else if (c >= '<' && c <= '?')
+            take(c - 54u);
+        else if (const int cluster = GlyphClusterOfLetter(c); cluster >= 0)
+            out.append(reinterpret_cast<const char*>(g_aGlyphClusters[cluster]), 3);
+        else if (c == ' ') {
+            if (wordStart == out.size() || out[wordStart] < '0' || out[wordStart] > '9')
+                remembered.assign(out, wordStart, out.size() - wordStart);
+            out.push_back(' ');
+            wordStart = out.size();
+        } else
+            out.push_back(ch);
+    }
+    return out;
+}
+
+// Arbitrary bytes, rich in blanks, back-references and cluster letters, some longer than a work block.
+TEST(IndexScan, DecodeHeadwordIndexDecodesAsTheBytewiseDecoder)
+{
+    std::mt19937 rng(13);
+    const std::string special = " !\"#$%&<=>?AZam0123456789";
+    for (int trial = 0; trial < 60; ++trial) {
+        std::string plain;
+        const int length = trial % 10 == 9 ? 40000 + static_cast<int>(rng() % 30000) : static_cast<int>(rng() % 2000);
+        for (int k = 0; k < length; ++k)
+            plain += rng() % 3 ? special[rng() % special.size()] : static_cast<char>(rng() % 256);
+        ASSERT_EQ(DecodeHeadwordIndex(plain), PlainDecodeHeadwordIndex(plain)) << "trial " << trial;
+    }
 }
 
 } // namespace

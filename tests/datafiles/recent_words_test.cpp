@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "datafiles/RecentWords.h"
+#include "tamiltext/Codec.h"
+#include "tamiltext/UnicodeTamil.h"
 
 namespace fs = std::filesystem;
 using Words = std::vector<std::string>;
@@ -18,6 +20,23 @@ TEST(RecentWords, AddingKeepsTheFirstPlaceOfAWord)
     AddRecentWord(list, "tree", true);
     EXPECT_FALSE(AddRecentWord(list, "Water", true));
     EXPECT_EQ(list, (Words{"tree", "water"}));
+}
+
+// The list file holds TAM font text and a search adds TAB font text: one word in two byte forms.
+TEST(RecentWords, ATamilWordInEitherByteFormIsListedOnce)
+{
+    BuildGlyphTable();
+    BuildFontDecodeTables();
+    const std::string codes = UnicodeToCodes("அம்மா").codes;
+    const std::string tam = CodesToTamFontText(codes);
+    const std::string tab = CodesToTabFontText(codes);
+    ASSERT_NE(tam, tab);
+    Words list{tam};
+    EXPECT_FALSE(AddRecentWord(list, tab, false));
+    EXPECT_EQ(list, Words{tam});
+    const std::string other = CodesToTabFontText(UnicodeToCodes("அம்ம").codes);
+    EXPECT_TRUE(AddRecentWord(list, other, false));   // a different word is added
+    EXPECT_EQ(list.size(), 2u);
 }
 
 TEST(RecentWords, TheTwentySixthWordPushesTheOldestOut)

@@ -9,6 +9,8 @@
 #include "datafiles/TextCompare.h"
 #include "dictionary/FoldedItemSet.h"
 
+#include <set>
+
 namespace {
 
 bool InListByScan(const std::vector<std::string>& items, const std::string& word)
@@ -42,6 +44,26 @@ TEST(FoldedItemSet, AnswersAsAScanOfTheList)
     EXPECT_EQ(set.Size(), items.size());
     set.Clear();
     EXPECT_FALSE(set.Contains(items, items.front()));
+}
+
+TEST(PositionSet, AnswersAsAnOrderedSet)
+{
+    std::mt19937 rng(19);
+    std::set<int> plain;
+    PositionSet set;
+    for (int step = 0; step < 20000; ++step) {
+        // Mostly new positions, some again, a few without an entry (negative).
+        const int position = step % 97 == 0 ? -1 - static_cast<int>(rng() % 3) : static_cast<int>(rng() % 30000);
+        if (rng() % 2) {
+            ASSERT_EQ(set.Insert(position), plain.insert(position).second) << "step " << step;
+        } else {
+            ASSERT_EQ(set.Contains(position), plain.count(position) == 1) << "step " << step;
+        }
+    }
+    EXPECT_EQ(set.Size(), plain.size());
+    set.Clear();
+    EXPECT_FALSE(set.Contains(*plain.begin()));
+    EXPECT_FALSE(set.Contains(*plain.rbegin()));
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // The window-free search steps: cleaning, dead consonants, entry and headword extraction, ordering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "dictionary/SearchSteps.h"
@@ -189,4 +193,105 @@ TEST(OrderResults, ItemsBeyondTheRecordedSlotsNeverMove)
     const Ordered h = Order({"W9", "X", "Y"}, "W", 2);
     EXPECT_EQ(h.items, (std::vector<std::string>{"X", "W9", "Y"}));
     EXPECT_EQ(h.slots, (std::vector<int>{10, 0, 20}));
+}
+
+namespace {
+
+bool isdigitChar(char c) { return c >= '0' && c <= '9'; }
+
+// The ordering as first written, looking for every item's row whether it moves or not.
+void PlainOrderResultItems(std::vector<std::string>& items, int* slots, int slotCount, std::string word,
+                      int clickedHomonym, std::string& parenResult, int& parenSeen)
+{
+    parenSeen = 0;
+    if (clickedHomonym > 0)
+        word += std::to_string(clickedHomonym);
+    const int paired = std::clamp(slotCount, 0, static_cast<int>(items.size()));
+
+    // The paired rows as found-order numbers (cheap to move); texts and slots by found order. The
+    // unpaired tail is only read.
+    std::vector<int> rows(static_cast<size_t>(paired));
+    std::vector<std::string> texts(items.begin(), items.begin() + paired);
+    std::vector<int> slotOf(slots, slots + paired);
+    for (int i = 0; i < paired; ++i)
+        rows[static_cast<size_t>(i)] = i;
+
+    auto examine = [&](std::string item) -> std::string {
+        const size_t open = item.find('(');
+        if (open == std::string::npos)
+            return item;
+        if (!parenSeen)
+            parenResult = item;
+        const size_t close = item.find(')');
+        if (close != std::string::npos && close > open)
+            item.erase(open, close - open + 1);
+        parenSeen = 1;
+        return item;
+    };
+
+    for (int order = 0; order < paired; ++order) {
+        const auto at = std::find(rows.begin(), rows.end(), order);
+        const int i = static_cast<int>(at - rows.begin());
+        const std::string item = examine(texts[static_cast<size_t>(order)]);
+        if (item.size() < word.size() || item.size() > word.size() + 2)
+            continue;
+        if (EqualsNoCase(item, word)) {
+            if (i == 0)
+                continue;
+            texts[static_cast<size_t>(order)] = word;
+            rows.erase(at);
+            rows.insert(rows.begin(), order);
+            continue;
+        }
+        const auto digit = std::find_if(item.begin(), item.end(), isdigitChar);
+        if (digit == item.end())
+            continue;
+        const size_t d = static_cast<size_t>(digit - item.begin());
+        if (!EqualsNoCase(item.substr(0, d), word))
+            continue;
+        const long k = std::strtol(item.c_str() + d, nullptr, 10);
+        texts[static_cast<size_t>(order)] = item;
+        rows.erase(at);
+        const long target = k - 1;
+        if (k == 0 || target >= static_cast<long>(rows.size()))
+            rows.push_back(order);
+        else
+            rows.insert(rows.begin() + target, order);
+    }
+    for (int i = 0; i < paired; ++i) {
+        const int order = rows[static_cast<size_t>(i)];
+        items[static_cast<size_t>(i)] = texts[static_cast<size_t>(order)];
+        slots[i] = slotOf[static_cast<size_t>(order)];
+    }
+    for (size_t i = static_cast<size_t>(paired); i < items.size(); ++i)
+        examine(items[i]);
+}
+
+} // namespace
+
+// Random results (the word, its homonyms, bracketed forms, other heads, case variants), with and
+// without a clicked homonym and with fewer slots than items: the same order, slots and bracketed item.
+TEST(OrderResults, OrdersAsTheOrderingThatLooksEveryItemUp)
+{
+    std::mt19937 rng(21);
+    const std::vector<std::string> forms = {"W", "w", "W1", "W2", "W3", "W10", "W(x)", "W2(y)", "X", "Wa", "W0", "Y(", "Z)"};
+    for (int round = 0; round < 400; ++round) {
+        std::vector<std::string> items;
+        for (int n = static_cast<int>(rng() % 14); n > 0; --n)
+            items.push_back(forms[rng() % forms.size()]);
+        const int slots = rng() % 4 == 0 ? static_cast<int>(rng() % (items.size() + 1)) : static_cast<int>(items.size());
+        const int clicked = rng() % 5 == 0 ? 2 : 0;
+        std::vector<std::string> plainItems = items;
+        std::vector<int> fast(items.size()), plain(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            fast[i] = plain[i] = static_cast<int>(i) * 10;
+        std::string fastParen = "old", plainParen = "old";
+        int fastSeen = 0, plainSeen = 0;
+        OrderResultItems(items, fast.data(), slots, "W", clicked, fastParen, fastSeen);
+        PlainOrderResultItems(plainItems, plain.data(), slots, "W", clicked, plainParen, plainSeen);
+        ASSERT_EQ(items, plainItems) << "round " << round;
+        ASSERT_EQ(fast, plain) << "round " << round;
+        ASSERT_EQ(fastParen, plainParen);
+        ASSERT_EQ(fastSeen, plainSeen);
+    }
 }

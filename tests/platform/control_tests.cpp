@@ -257,6 +257,30 @@ TEST_F(ControlTest, ReinstalledFontLeavesAnOpenCopyWhole)
     std::filesystem::remove_all(dir, ec);
 }
 
+// A one-line box scrolls sideways so that its caret stays in view, and back when the caret goes home.
+TEST_F(ControlTest, OneLineBoxKeepsItsCaretInView)
+{
+    InMain([&] {
+        auto* input = main.GetDlgItemAs<RichEditControl>(kIdInput);
+        ASSERT_NE(input, nullptr);
+        input->SetFocus();
+        const int width = input->GetRect().Width();
+        driver.Type(std::string(80, 'm'));
+        driver.RunUntilIdle();
+        const int caret = input->Model().GetCaretPos().x;
+        ASSERT_GT(caret, width);   // the text is longer than the box
+        const int shown = caret - input->HorizontalOffset();
+        EXPECT_GE(shown, 0);
+        EXPECT_LE(shown, width);
+        driver.Key(kKeyHome);
+        driver.RunUntilIdle();
+        EXPECT_EQ(input->HorizontalOffset(), 0);
+        driver.Key(kKeyEnd);
+        driver.RunUntilIdle();
+        EXPECT_LE(input->Model().GetCaretPos().x - input->HorizontalOffset(), width);
+    });
+}
+
 TEST_F(ControlTest, PaintLockDefersRedrawsUntilTheLastUnlock)
 {
     InMain([&] {

@@ -51,3 +51,26 @@ TEST(KeyboardPictureCells, EveryPointTypesTheKeyItsCellShows)
     EXPECT_EQ(h->tamilText, "h க");
     platform::Resources::Get().Clear();
 }
+
+// Labels that can be read: keys of two rows are one cell (room for "Backspace"), and a sign alone
+// stands on a dotted circle.
+TEST(KeyboardPictureCells, TallKeysAreOneCellAndSignsStandOnACircle)
+{
+    RegisterKeyboardPictureResources();
+    const platform::Picture* picture = platform::Resources::Get().FindPicture(IDB_TAMIL99_KEYBOARD);
+    ASSERT_NE(picture, nullptr);
+    const struct {
+        int x, y;
+        int top, bottom;
+    } tall[] = {{620, 5, 0, 44}, {620, 40, 0, 44}, {20, 50, 44, 89}, {600, 130, 89, 135}};
+    for (const auto& t : tall) {
+        const platform::Picture::Cell* cell = CellAt(*picture, t.x, t.y);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->rect.top, t.top) << t.x << "," << t.y;
+        EXPECT_EQ(cell->rect.bottom, t.bottom) << t.x << "," << t.y;
+    }
+    const platform::Picture::Cell* f = CellAt(*picture, 240, 120);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->tamilText, "f \xE2\x97\x8C\xE0\xAF\x8D");   // f ◌்
+    platform::Resources::Get().Clear();
+}
