@@ -83,6 +83,8 @@ DialogTemplate BrowserTemplate()
 
 Size PixelsOf(int cx, int cy) { return Size{DialogUnitsToPixelsX(cx), DialogUnitsToPixelsY(cy)}; }
 
+constexpr Size kAppendixSize{78, 18};
+
 void AddPair(const std::string& name, Size size, const std::string& english, const std::string& tamil)
 {
     auto& r = Resources::Get();
@@ -111,9 +113,11 @@ void RegisterBrowserResources()
         off.pressed = state[0] == 'D';
         r.AddPicture(off);
     }
-    AddPair("APPENDIX", PixelsOf(31, 9), "", "\xE0\xAE\xAA\xE0\xAE\xBF\xE0\xAE\xA9\xE0\xAF\x8D\xE0\xAE\xA9\xE0\xAE\xBF"
+    // Wider than its template rectangle (the button takes its picture's size; the row has room up to
+    // the help button): six Tamil letters are not legible in 46 pixels.
+    AddPair("APPENDIX", kAppendixSize, "", "\xE0\xAE\xAA\xE0\xAE\xBF\xE0\xAE\xA9\xE0\xAF\x8D\xE0\xAE\xA9\xE0\xAE\xBF"
                                               "\xE0\xAE\xA3\xE0\xAF\x88\xE0\xAE\xAA\xE0\xAF\x8D\xE0\xAE\xAA\xE0\xAF\x81");
-    AddPair("APPENDIXE", PixelsOf(31, 9), "Appendix", "");
+    AddPair("APPENDIXE", kAppendixSize, "Appendix", "");
     AddPair("HELP1", PixelsOf(15, 11), "?", "");
     AddPair("MINIMIZE", PixelsOf(16, 14), "_", "");
     AddPair("SEARCH1", PixelsOf(16, 14), "\xE2\x86\xA9", "");

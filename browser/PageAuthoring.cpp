@@ -51,10 +51,22 @@ void PageAuthoring::RenderLetter(const std::string& letterText)
     m_heads.clear();
     m_headLines.clear();
     m_renderer.m_pHeads = &m_heads;
+    // The replacement pairs and the padding are finished entry by entry as the pass goes, before each
+    // headword: no pair spans a line end and no padding reaches past the end, so the view ends up as
+    // when both run over the whole letter afterwards, but every edit lands near the end of the view.
+    int replaceFrom = 0;
+    int padLine = 1;
+    const auto finish = [&] {
+        ApplyPageReplacements(m_renderer, replaceFrom);
+        padLine = PadBlankLinesFrom(m_view, padLine);
+        replaceFrom = m_view.GetTextLength();
+        m_view.SetSel(replaceFrom, replaceFrom);
+    };
+    m_renderer.m_beforeHeadword = finish;
     m_renderer.RenderEntryText(letterText);
+    m_renderer.m_beforeHeadword = nullptr;
     m_renderer.m_pHeads = nullptr;
-    ApplyPageReplacements(m_renderer);
-    PadBlankLines(m_view);
+    finish();
     // The renderer's line end before the first headword; the joined paragraph keeps the headword's format.
     if (m_view.GetTextLength() > 0 && m_view.CharAt(0) == '\n') {
         m_view.SetSel(0, 1);

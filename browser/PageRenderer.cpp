@@ -1,6 +1,8 @@
 // The page view's variant of the markup renderer, the page's replacement pairs and its blank-line padding.
 #include "browser/PageRenderer.h"
 
+#include <algorithm>
+
 using platform::CharFormat;
 using platform::RichEditModel;
 
@@ -46,10 +48,10 @@ void ClearPageView(RichEditModel& view)
     view.SetSelectionCharFormat(view.GetDefaultCharFormat());
 }
 
-void ApplyPageReplacements(PageRenderer& renderer)
+void ApplyPageReplacements(PageRenderer& renderer, int from)
 {
     for (const PageReplacement& pair : kPageReplacements)
-        renderer.ReplaceInView(pair.find, pair.replacement);
+        renderer.ReplaceInView(pair.find, pair.replacement, from);
 }
 
 std::string PageReplacedText(std::string text)
@@ -67,7 +69,9 @@ std::string PageReplacedText(std::string text)
     return text;
 }
 
-void PadBlankLines(RichEditModel& view, int keepLinesBefore)
+void PadBlankLines(RichEditModel& view, int keepLinesBefore) { PadBlankLinesFrom(view, 1, keepLinesBefore); }
+
+int PadBlankLinesFrom(RichEditModel& view, int firstLine, int keepLinesBefore)
 {
     // The count is read afresh at every line: a widening can wrap the paragraph before a line into one
     // more line, and a count fixed at the start would leave the last lines of a long text unpadded
@@ -81,7 +85,8 @@ void PadBlankLines(RichEditModel& view, int keepLinesBefore)
             --count;
         return count;
     };
-    for (int i = 1; i < lines(); ++i) {
+    int i = std::max(1, firstLine);
+    for (; i < lines(); ++i) {
         const int a = view.LineIndex(i);
         if (a < 0)
             break;
@@ -95,11 +100,12 @@ void PadBlankLines(RichEditModel& view, int keepLinesBefore)
             if (keepLinesBefore >= 0) {
                 const int kept = view.LineIndex(keepLinesBefore);
                 if (kept >= 0 && p >= kept)
-                    return;
+                    return i;
             }
             view.SetSel(p, p + 1);
             view.ReplaceSel("   ");
             break;
         }
     }
+    return i;
 }

@@ -43,10 +43,13 @@ inline constexpr PageReplacement kPageReplacements[] = {
 // rendering never depends on what the view showed before.
 void ClearPageView(platform::RichEditModel& view);
 // The rendered page's finishing: the replacement pairs, then the blank-line padding.
-void ApplyPageReplacements(PageRenderer& renderer);
+void ApplyPageReplacements(PageRenderer& renderer, int from = 0);
 // The text as the replacement pairs leave it (what a rendered run reads as in the finished page view).
 std::string PageReplacedText(std::string text);
 // Every empty or one-character line after line 0 widens the nearest blank at least three characters
 // before its start into three blanks. With keepLinesBefore, the pass ends once the lines before that
 // line can no longer change (a shown page needs no more).
 void PadBlankLines(platform::RichEditModel& view, int keepLinesBefore = -1);
+// The same pass from line firstLine on, over the lines the view holds now; gives the line at which the
+// pass goes on when more text has been appended (the text appended must begin a paragraph).
+int PadBlankLinesFrom(platform::RichEditModel& view, int firstLine, int keepLinesBefore = -1);

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -99,8 +100,20 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name)
     ::closedir(dir);
 }
 
+// The mode a plain create would give. The file-mode mask is read from the system where it can be:
+// setting it to read it would also affect files other threads create meanwhile.
 mode_t NewFileMode()
 {
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return 0666 & ~static_cast<mode_t>(mask);
+    }
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return 0666 & ~mask;

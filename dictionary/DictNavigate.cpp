@@ -2,6 +2,7 @@
 
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/CNoticeDlgs.h"
+#include "dictionary/SearchSteps.h"
 #include "tamiltext/Codec.h"
 
 using namespace platform;
@@ -49,16 +50,21 @@ void CDictionaryDlg::StepToNeighbour(bool next)
     // 5, 6.
     word = ToTabFontText(word);
     const std::string_view store = TextStore().GetText();
+    const bool paired = item < g_nFoundEntries && item < kMaxFoundEntries;
+    size_t slot = std::string_view::npos; // the item's own entry, when its slot is a "#" position
+    if (paired) {
+        const int at = g_aFoundEntryPos[static_cast<size_t>(item)];
+        if (at >= 0 && static_cast<size_t>(at) < store.size() && store[static_cast<size_t>(at)] == '#')
+            slot = static_cast<size_t>(at);
+    }
     size_t pos = std::string_view::npos;
     if (g_bParenResultSeen) {
         // A result listed without its parenthesised part is found again. Its own slot names its
         // entry exactly; the length-and-digit rule (which sends any digit-less item of the right
         // length to the parenthesised entry) serves only items without a slot. Two words without
         // any digit count as having the same one.
-        if (item < g_nFoundEntries && item < kMaxFoundEntries) {
-            const int slot = g_aFoundEntryPos[static_cast<size_t>(item)];
-            if (slot >= 0 && static_cast<size_t>(slot) < store.size() && store[static_cast<size_t>(slot)] == '#')
-                pos = static_cast<size_t>(slot);
+        if (paired) {
+            pos = slot;
         } else {
             const size_t d1 = FirstDigit(g_strParenResult);
             const size_t d2 = FirstDigit(word);
@@ -68,6 +74,14 @@ void CDictionaryDlg::StepToNeighbour(bool next)
             if (g_strParenResult.size() == word.size() + 3 && sameDigit)
                 word = g_strParenResult;
         }
+    } else if (slot != std::string_view::npos) {
+        // The item's own slot names its entry exactly, when that entry's head is the word. The key
+        // below finds the first entry with the head, and only in the bytes the program writes for it:
+        // a head stored in another valid byte form is listed in the written form, its key is not found,
+        // and PREV and NEXT would stay stuck there.
+        const std::string head = HeadwordOfEntryText(EntryViewAt(store, static_cast<int>(slot)));
+        if (ToTabFontText(CodesToTamFontText(FontTextToCodes(head))) == word)
+            pos = slot;
     }
     g_bParenResultSeen = 0;
     // 7, 8. The entry key and its place.

@@ -288,6 +288,7 @@ void MarkupRenderer::Render(std::string_view text) {
                     InsertUnhandledRun(m_run, tamil);
                     break;
                 }
+                if (m_beforeHeadword) m_beforeHeadword();
                 if (m_variant.lineEndBeforeHeadword) m_view.ReplaceSel("\n");
                 m_view.SetParaFormat(m_pfEntry);
                 std::string head = ConvertToTamFontText(m_run);
@@ -392,11 +393,11 @@ void MarkupRenderer::InsertTamilBracketRun(const std::string& run) {
     }
 }
 
-void MarkupRenderer::ReplaceInView(const std::string& find, const std::string& replacement) {
+void MarkupRenderer::ReplaceInView(const std::string& find, const std::string& replacement, int start) {
     if (find.empty()) return;
     // A replacement that holds its own search text would be found again: search on behind it.
     const bool holdsFind = replacement.find(find) != std::string::npos;
-    int from = 0;
+    int from = std::max(0, start);
     while (true) {
         // The length follows the replacements, so occurrences near the end are not missed.
         const auto hit = m_view.FindText(platform::kFindMatchCase, {from, m_view.GetTextLength()}, find);
@@ -409,7 +410,7 @@ void MarkupRenderer::ReplaceInView(const std::string& find, const std::string& r
         }
         // A new occurrence can only start where the replacement overlaps it; earlier ones were none.
         from = holdsFind ? hit.min + static_cast<int>(replacement.size())
-                         : std::max(0, hit.min - static_cast<int>(find.size()) + 1);
+                         : std::max(start, hit.min - static_cast<int>(find.size()) + 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,11 +82,15 @@ public:
     void Render(std::string_view text);
     // Inserts the label of a one-letter sense code at the insertion point.
     void InsertSenseLabel(char code);
-    // Replaces every case-sensitive occurrence of find in the view; "(A)" gets the symbol face in its middle.
-    void ReplaceInView(const std::string& find, const std::string& replacement);
+    // Replaces every case-sensitive occurrence of find in the view (from position from on); "(A)" gets
+    // the symbol face in its middle.
+    void ReplaceInView(const std::string& find, const std::string& replacement, int from = 0);
 
     platform::RichEditModel& View() { return m_view; }
     const RenderVariant& Variant() const { return m_variant; }
+    // When set, called before each headword is rendered (the text before it is complete); it may edit
+    // the view, provided it leaves the insertion point at the end.
+    std::function<void()> m_beforeHeadword;
 
     platform::CharFormat m_cfRun;
     platform::CharFormat m_cfSymbol;

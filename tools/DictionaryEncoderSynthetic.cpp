@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/LetterRows.h"
+#include "tamiltext/Codec.h"
 
 namespace dictbuild {
 namespace {
@@ -50,35 +51,23 @@ private:
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
     bool Chance(int percent) { return Pick(0, 99) < percent; }
 
-    // One Tamil letter in TAB font text.
+    // One Tamil letter: a consonant with a vowel part, by rough frequencies of running text, written
+    // as the program writes that letter code (a random glyph sequence need not convert back to itself).
     void Letter(std::string& out)
     {
-        const char base = static_cast<char>(0xE8 + Pick(0, 17));
-        switch (Pick(0, 9)) {
-        case 0:
-        case 1:
-            out += base;
-            out += '\xA2'; // dead consonant; often the first half of a glyph cluster
-            break;
-        case 2:
-            out += '\xA3';
-            out.insert(out.size() - 1, 1, base);
-            break;
-        case 3:
-            out += base;
-            out += Chance(50) ? '\xA4' : '\xA6';
-            break;
-        case 4:
-            out += static_cast<char>(Pick(0xB0, 0xC2));
-            break;
-        case 5:
-            out += static_cast<char>(0xAA + Pick(0, 2));
-            out += base;
-            break;
-        default:
-            out += base;
-            break;
-        }
+        // Weights of '`' (no vowel), then 'a'..'l'.
+        static constexpr std::array<int, 13> kVowelWeight = {20, 36, 8, 9, 2, 9, 2, 4, 3, 4, 1, 1, 1};
+        const char consonant = Chance(3) ? "VUSWX"[Pick(0, 4)] : static_cast<char>('A' + Pick(0, 17));
+        int roll = Pick(0, 99);
+        int vowel = 0;
+        while (roll >= kVowelWeight[static_cast<std::size_t>(vowel)])
+            roll -= kVowelWeight[static_cast<std::size_t>(vowel++)];
+        WriteLetter(consonant, vowel == 0 ? '`' : static_cast<char>('a' + vowel - 1), out);
+    }
+
+    static void WriteLetter(char first, char second, std::string& out)
+    {
+        out += CodesToTabFontText(std::string{first, second});
     }
 
     void TamilWord(std::string& out)
@@ -113,11 +102,9 @@ private:
         for (;;) {
             std::string head;
             if (row < 18) {
-                head += static_cast<char>(0xE8 + row);
-                if (Chance(40))
-                    head += static_cast<char>(Pick(0, 1) ? 0xA3 : 0xA4);
+                WriteLetter(static_cast<char>('A' + row), Chance(40) ? (Pick(0, 1) ? 'b' : 'c') : 'a', head);
             } else if (row < 23) {
-                head += static_cast<char>(0xFA + (row == 18 ? 0 : row == 19 ? 1 : row == 20 ? 2 : row == 21 ? 3 : 4));
+                WriteLetter("VUSWX"[row - 18], 'a', head);
             } else {
                 head += LetterRowKeyTab(row);
             }

@@ -13,7 +13,8 @@ namespace dictbuild {
 
 // A text store of at least minBytes: entries in TAB font markup, grouped by letter row in store order,
 // heads sorted within a row and each row opened by its key headword, with homonyms, sense codes,
-// Tamil and English runs and bracketed examples. Every entry is representable by the encoder.
+// Tamil and English runs and bracketed examples. Every entry is representable by the encoder, and every
+// Tamil word is written as the program writes its letters (display text and back gives the same bytes).
 std::string GenerateSyntheticStore(std::size_t minBytes, std::uint32_t seed = 1);
 
 } // namespace dictbuild

@@ -1,6 +1,7 @@
 // PREV and NEXT: the neighbour entry in store order becomes the only result, in the input box and shown;
-// long entries whole both ways, the English direction, a parenthesised result found again and the count
-// line after a step.
+// long entries whole both ways, the English direction, a parenthesised result found again, the count
+// line after a step, and an item stepping from its own entry (a head in another byte form, a repeated
+// head) or, without a slot, from its key.
 #include <gtest/gtest.h>
 
 #include "app_support.h"
@@ -283,4 +284,122 @@ TEST_F(NavigateTest, EachItemStepsFromItsOwnEntryWhenAResultHadParentheses)
             [&] { EXPECT_NE(Meaning().find(row.shown), std::string::npos) << Meaning(); },
         });
     }
+}
+
+namespace {
+
+// A, then a head stored in a valid byte form other than the one the program writes (the consonant of
+// its first letter and the vowel sign apart, where the written form is one glyph), then C. The list
+// and the input box show the head in the written form, whose key is not in the store.
+std::string SplitHead() { return "\xEC\xA4" + Tab("Ba"); }
+
+Store SplitHeadStore()
+{
+    const std::string split = SplitHead();
+    Store s;
+    s.Add(Tab("AaBa"), "#" + Tab("AaBa") + "/A$ entry a\n");
+    s.Add(split, "#" + split + "/A$ rare split entry\n");
+    s.Add(Tab("QaLa"), "#" + Tab("QaLa") + "/A$ entry c\n");
+    return s;
+}
+
+} // namespace
+
+TEST_F(NavigateTest, AHeadInAnotherByteFormIsSteppedOntoAndPast)
+{
+    ASSERT_EQ(CodesToTabFontText(FontTextToCodes(SplitHead())), "\xAE" + Tab("Ba")); // the written form
+    struct Row {
+        const char* name;
+        bool english;
+        const char* typed;
+        int toSplit; // the step onto the split head (0: the search lands on it)
+        int button;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"next onto it, next past it", false, "AaBa", IDC_NEXT, IDC_NEXT, "entry c"},
+        {"next onto it, back", false, "AaBa", IDC_NEXT, IDC_PREV, "entry a"},
+        {"previous onto it, previous past it", false, "QaLa", IDC_PREV, IDC_PREV, "entry a"},
+        {"English search lands on it, next", true, "rare", 0, IDC_NEXT, "entry c"},
+        {"English search lands on it, previous", true, "rare", 0, IDC_PREV, "entry a"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::HeadlessDriver rowDriver;
+        RunApplication(rowDriver, {
+            [&] {
+                SplitHeadStore().Install();
+                if (row.english)
+                    rowDriver.Click(g_dlgMain, IDC_ENGLISH);
+            },
+            [&] {
+                g_dlgMain.m_ctlInput.SetWindowText(row.english ? std::string(row.typed) : Tam(row.typed));
+                rowDriver.Click(g_dlgMain, IDC_SEARCH);
+            },
+            [&] {
+                if (row.toSplit)
+                    rowDriver.Click(g_dlgMain, row.toSplit);
+            },
+            [&] {
+                ASSERT_NE(Meaning().find("rare split entry"), std::string::npos) << Meaning();
+                rowDriver.Click(g_dlgMain, row.button);
+            },
+            [&] { EXPECT_NE(Meaning().find(row.shown), std::string::npos) << Meaning(); },
+        });
+    }
+}
+
+TEST_F(NavigateTest, ASecondEntryWithTheSameHeadStepsFromItself)
+{
+    const std::string w = Tab("AaBa");
+    Store s;
+    s.Add(w, "#" + w + "/$ first w\n");
+    const int second = static_cast<int>(s.text.size());
+    s.Add(w, "#" + w + "/$ second w\n");
+    s.Add(Tab("QaLa"), "#" + Tab("QaLa") + "/$ entry c\n");
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam("AaBa"));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_EQ(g_dlgMain.m_lstResults.GetCount(), 2);
+            const int item = g_aFoundEntryPos[0] == second ? 0 : 1;
+            ASSERT_EQ(g_aFoundEntryPos[static_cast<size_t>(item)], second);
+            g_dlgMain.m_lstResults.SetCurSel(item);
+            driver.Click(g_dlgMain, IDC_NEXT);
+        },
+        [&] { EXPECT_NE(Meaning().find("entry c"), std::string::npos) << Meaning(); },
+    });
+}
+
+TEST_F(NavigateTest, AnItemBeyondTheTableStepsByItsKey)
+{
+    // More heads with the searched start than the table holds: the last items have no slot.
+    Store s;
+    const char letters[] = "ABCDEFGHIJKLMNOPQR";
+    for (int i = 0; i < kMaxFoundEntries + 2; ++i) {
+        std::string codes = "Aa";
+        for (int n = i, k = 0; k < 4; ++k, n /= 18)
+            codes += std::string{letters[n % 18], 'a'};
+        s.Add(Tab(codes.c_str()), "#" + Tab(codes.c_str()) + "/$ entry " + std::to_string(i) + " end\n");
+    }
+    RunApplication(driver, {
+        [&] {
+            s.Install();
+            g_dlgMain.m_ctlInput.SetWindowText(Tam("Aa"));
+            driver.Click(g_dlgMain, IDC_SEARCH);
+        },
+        [&] {
+            ASSERT_EQ(g_dlgMain.m_lstResults.GetCount(), kMaxFoundEntries + 2);
+            ASSERT_EQ(g_nFoundEntries, kMaxFoundEntries);
+            g_dlgMain.m_lstResults.SetCurSel(kMaxFoundEntries);
+            driver.Click(g_dlgMain, IDC_NEXT);
+        },
+        [&] {
+            const std::string next = "entry " + std::to_string(kMaxFoundEntries + 1) + " end";
+            EXPECT_NE(Meaning().find(next), std::string::npos) << Meaning();
+        },
+    });
 }

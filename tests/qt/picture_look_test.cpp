@@ -1,6 +1,6 @@
 // The look of our pictures where it stood in the reader's way: cream option captions on a dark
 // background, notices that fill their borderless windows, decoration strips without stray edge lines,
-// a speaker-off picture unlike EXIT's, "Previous" in the size of "Next", a readable Quit.
+// a speaker-off picture unlike EXIT's, "Previous" in the size of "Next", a readable Quit and Appendix.
 #include "browser/BrowserResources.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Resources.h"
@@ -135,6 +135,10 @@ TEST(PictureLook, SpeakerOffIsNotTheExitPictureAndPreviousMatchesNext)
     const Picture* quit = res.FindPicture("QUITU");
     ASSERT_NE(quit, nullptr);
     EXPECT_GE(InkHeight(Drawn(quit)), 6);
+    // The Tamil Appendix caption, six letters, gets a button wide enough for letters of a readable size.
+    const Picture* appendix = res.FindPicture("APPENDIXU");
+    ASSERT_NE(appendix, nullptr);
+    EXPECT_GE(InkHeight(Drawn(appendix)), 8);
     Resources::Get().Clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include "browser/LetterRows.h"
 #include "datafiles/HeadwordIndex.h"
+#include "tamiltext/Codec.h"
 #include "tools/DictionaryEncoder.h"
 #include "tools/DictionaryEncoderSynthetic.h"
 
@@ -65,4 +66,35 @@ TEST(SyntheticStore, HeadsAreShortAndSortedWithinTheirRow)
         }
         EXPECT_LE(longest, 51u) << "size " << size;
     }
+}
+
+// Every Tamil word (each run of bytes from 128 on), heads among them, is in the form the program writes:
+// shown as display text and converted back it gives the same bytes, so a head taken from the results
+// list finds its entry again.
+TEST(SyntheticStore, EveryTamilWordSurvivesDisplayTextAndBack)
+{
+    const std::string store = dictbuild::GenerateSyntheticStore(300000, 3);
+    const auto storeForm = [](const std::string& tab) { return CodesToTabFontText(FontTextToCodes(tab)); };
+    const auto viaDisplay = [&](const std::string& tab) {
+        return storeForm(CodesToTamFontText(FontTextToCodes(tab)));
+    };
+    std::size_t words = 0, heads = 0;
+    for (std::size_t i = 0; i < store.size();) {
+        if (static_cast<unsigned char>(store[i]) < 128) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < store.size() && static_cast<unsigned char>(store[end]) >= 128)
+            ++end;
+        const std::string word = store.substr(i, end - i);
+        const bool head = i > 0 && store[i - 1] == '#';
+        ASSERT_EQ(viaDisplay(word), word) << "at " << i << (head ? " (a head)" : "");
+        ASSERT_EQ(storeForm(word), word) << "at " << i;
+        ++words;
+        heads += head;
+        i = end;
+    }
+    EXPECT_GT(heads, 1000u);
+    EXPECT_GT(words, 10 * heads);
 }

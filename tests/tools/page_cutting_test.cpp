@@ -10,6 +10,7 @@
 #include "browser/PageAuthoring.h"
 #include "browser/PageDisplay.h"
 #include "browser/PageIndex.h"
+#include "browser/PageRenderer.h"
 #include "datafiles/HeadwordIndex.h"
 #include "datafiles/TextStore.h"
 #include "platform/RichEditModel.h"
@@ -69,6 +70,25 @@ struct GeneratedBook {
     PageIndex index;
 };
 
+// The letter rendered in one pass and then finished over its whole text, the plain reading of the
+// layout, without the builder's entry-by-entry finishing.
+std::vector<std::string> OnePassLines(const std::string& letter)
+{
+    platform::RichEditModel view;
+    ConfigurePageView(view);
+    ClearPageView(view);
+    PageRenderer renderer(view);
+    renderer.InitParaFormat();
+    renderer.RenderEntryText(letter);
+    ApplyPageReplacements(renderer);
+    PadBlankLines(view);
+    if (view.GetTextLength() > 0 && view.CharAt(0) == '\n') {
+        view.SetSel(0, 1);
+        view.ReplaceSel("");
+    }
+    return Lines(view);
+}
+
 } // namespace
 
 TEST(PageCutting, EveryPageOfAGeneratedStoreIsItsLinesOfTheLetterLayout)
@@ -92,6 +112,7 @@ TEST(PageCutting, EveryPageOfAGeneratedStoreIsItsLinesOfTheLetterLayout)
         PageAuthoring authoring(scratch, letter, letterStore);
         authoring.RenderLetter(std::string(letterStore.GetText()));
         std::vector<std::string> whole = Lines(letter);
+        ASSERT_EQ(whole, OnePassLines(std::string(letterStore.GetText())));
         // The empty line after the closing line end is no line of any page.
         if (whole.size() > 1 && whole.back().empty())
             whole.pop_back();
