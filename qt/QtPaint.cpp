@@ -22,6 +22,7 @@ QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 constexpr int kRadioLabelPixels = 11;
+constexpr int kCellTextPixels = 13;   // keys of two rows are labelled in the size of the others
 
 bool IsTamilChar(QChar c) { return c.unicode() >= 0x0B80 && c.unicode() <= 0x0BFF; }
 
@@ -427,7 +428,7 @@ void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, b
         const bool cellTamil = !cell.tamilText.empty();
         DrawFittedText(painter, box.adjusted(2, 1, -2, -1).translated(keyDown ? 1 : 0, keyDown ? 1 : 0),
                        QString::fromUtf8(cellTamil ? cell.tamilText.c_str() : cell.text.c_str()),
-                       cellTamil ? TamilFamily() : LatinFamily(), ToQColor(picture->ink));
+                       cellTamil ? TamilFamily() : LatinFamily(), ToQColor(picture->ink), kCellTextPixels);
         if (box.top() > rect.top() + 8)
             captionRect.setBottom(std::min(captionRect.bottom(), box.top() - 1));
     }
