@@ -193,16 +193,25 @@ int FindInIndex(std::string_view index, std::string_view key, bool bPartial)
 std::vector<bool> KeysOccurIn(std::string_view index, const std::vector<std::string>& keys)
 {
     std::vector<bool> found(keys.size(), false);
-    // Keys of four bytes or more are found by their first four: a bitmap of those prefixes lets the
-    // scan pass over almost every position with one load and one bit test.
+    // Keys of four bytes or more are found by their first four, looked for through two bitmaps: one of
+    // the byte pairs at a key's first three places, tested every third position of the index (an
+    // occurrence starting at p puts one of those pairs on the next such position), and one of the
+    // first four bytes, tested at the candidate starts.
     constexpr std::size_t kPrefix = 4;
+    constexpr std::size_t kStride = 3;
     constexpr unsigned kBits = 18;
-    std::vector<std::uint64_t> bitmap((1u << kBits) / 64, 0);
+    std::vector<std::uint64_t> prefixBits((1u << kBits) / 64, 0);
+    std::vector<std::uint64_t> pairBits((1u << 16) / 64, 0);
     std::vector<std::pair<std::uint32_t, std::size_t>> prefixes;
     auto prefixAt = [](const char* p) {
         std::uint32_t x;
         std::memcpy(&x, p, kPrefix);
         return x;
+    };
+    auto pairAt = [](const char* p) {
+        std::uint16_t y;
+        std::memcpy(&y, p, 2);
+        return y;
     };
     auto bit = [](std::uint32_t x) { return static_cast<std::uint32_t>((x * 2654435761u) >> (32 - kBits)); };
     for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -213,24 +222,37 @@ std::vector<bool> KeysOccurIn(std::string_view index, const std::vector<std::str
         }
         const std::uint32_t x = prefixAt(key.data());
         prefixes.emplace_back(x, k);
-        bitmap[bit(x) / 64] |= std::uint64_t{1} << (bit(x) % 64);
+        prefixBits[bit(x) / 64] |= std::uint64_t{1} << (bit(x) % 64);
+        for (std::size_t o = 0; o < kStride; ++o) {
+            const std::uint16_t y = pairAt(key.data() + o);
+            pairBits[y / 64] |= std::uint64_t{1} << (y % 64);
+        }
     }
     std::sort(prefixes.begin(), prefixes.end());
     std::size_t left = prefixes.size();
     const char* const text = index.data();
-    for (std::size_t i = 0; left > 0 && i + kPrefix <= index.size(); ++i) {
-        const std::uint32_t x = prefixAt(text + i);
+    const std::size_t n = index.size();
+    auto tryStart = [&](std::size_t p) {
+        const std::uint32_t x = prefixAt(text + p);
         const std::uint32_t b = bit(x);
-        if (!(bitmap[b / 64] >> (b % 64) & 1))
-            continue;
+        if (!(prefixBits[b / 64] >> (b % 64) & 1))
+            return;
         auto it = std::lower_bound(prefixes.begin(), prefixes.end(), std::make_pair(x, std::size_t{0}));
         for (; it != prefixes.end() && it->first == x; ++it) {
             const std::string& key = keys[it->second];
-            if (found[it->second] || key.size() > index.size() - i || std::memcmp(text + i, key.data(), key.size()) != 0)
+            if (found[it->second] || key.size() > n - p || std::memcmp(text + p, key.data(), key.size()) != 0)
                 continue;
             found[it->second] = true;
             --left;
         }
+    };
+    for (std::size_t j = 0; left > 0 && j + 1 < n; j += kStride) {
+        const std::uint16_t y = pairAt(text + j);
+        if (!(pairBits[y / 64] >> (y % 64) & 1))
+            continue;
+        for (std::size_t o = 0; o < kStride && o <= j; ++o)
+            if (j - o + kPrefix <= n)
+                tryStart(j - o);
     }
     return found;
 }

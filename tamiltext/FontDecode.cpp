@@ -30,9 +30,10 @@ bool IsSign(int b) { return b == 163 || IsSignCD(b) || IsSignEF(b) || IsPrefixSi
 // byte without a code.
 bool TakesSign(int c) { return c != 0 && c != '0' && c != 'T'; }
 
-// An independent vowel with a following 'b' sign would read as another vowel (எ + ா as ஒ) or swallow the
-// sign, and the bytes would not be written back; the sign stays a letter of its own.
-bool IsIndependentVowel(int c, int v) { return c == '@' && v >= 'a' && v <= 'l'; }
+// Read into an independent vowel, a following 'b' sign would make it another vowel (எ + ா as ஒ) or vanish
+// into it, and the bytes would not be written back; the sign stays a letter of its own. அ + ா is left to
+// the rule: it reads as ஆ, the letter those glyphs show.
+bool KeepsSignApart(int c, int v) { return c == '@' && v >= 'b' && v <= 'l'; }
 
 } // namespace
 
@@ -74,10 +75,10 @@ DecodedLetter DecodeFontLetter(std::string_view text, size_t i)
     }
 
     // A following 'b' sign, unless the next letter reads it as the 'L' class, the letter is a lone prefix
-    // sign, which with it would be no code at all, or an independent vowel.
+    // sign, which with it would be no code at all, or an independent vowel other than அ.
     const bool lonePrefix = c == 1 && (v == 'g' || v == 'h');
     if (t.Byte(end) == kSignB && !IsSignCD(t.Byte(end + 1)) && t.Byte(end + 1) != kDot && !lonePrefix &&
-        !IsIndependentVowel(c, v)) {
+        !KeepsSignApart(c, v)) {
         ++end;
         if (v == 'a') v = 'b';
         else if (v == 'g') v = 'j';
@@ -133,9 +134,9 @@ std::array<FontLetter, 3> AnalyseFontLetters(std::string_view text, bool bLast)
                 count = 2;
             }
         }
-        // A following 'b' sign joins only a consonant's vowel it lengthens; taking it into any other letter
-        // would leave the glyph count short, and a Backspace would then remove the wrong bytes.
-        if (t.Byte(i + count) == kSignB && !IsIndependentVowel(c, v)) {
+        // A following 'b' sign joins only a vowel it lengthens, a consonant's or அ; taking it into any other
+        // letter would leave the glyph count short, and a Backspace would then remove the wrong bytes.
+        if (t.Byte(i + count) == kSignB && !KeepsSignApart(c, v)) {
             if (v == 'a') {
                 v = 'b';
                 ++count;

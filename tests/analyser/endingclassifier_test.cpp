@@ -10,6 +10,7 @@
 
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/EndingClassifier.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -72,12 +73,7 @@ protected:
         ResetRunState();
     }
     static void Load(std::vector<std::tuple<std::string, int, int>> entries) {
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         g_bSuggestMode = 0;
         ResetRunState();

@@ -8,6 +8,7 @@
 
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/RootFinder.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ protected:
             {"IaGa", 2, 0},    // a host that doubles it
             {"JaLaJ`", 0, 0},  // a noun
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         g_bSuggestMode = 1;
         ResetRunState();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyser/AnalyserFunctions.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ protected:
             {"JaLaJ`", 0, 0}, {"KaLaJ`AaP`", 0, 0}, {"NaLa", 1, 15}, {"AaLa", 1, 3},  {"IaLe", 1, 66},
             {"GaLaM`", 0, 3}, {"GcJa", 5, 4},       {"HaJa", 11, 5}, {"GbLaJ`", 0, 1},
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         g_bSuggestMode = 1;
         ResetRunState();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analyser/AnalyserFunctions.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ protected:
             {"Kb", 0, 0},      // a noun in a long vowel
             {"HaJ`", 0, 0},    // refused before "AaP`"
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         g_bSuggestMode = 1;
         ResetRunState();

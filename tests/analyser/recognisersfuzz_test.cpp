@@ -11,6 +11,7 @@
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/EndingClassifier.h"
 #include "analyser/SpellCheck.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ protected:
             {"KaLa", 1, 55}, {"KaLe", 1, 66}, {"KaL`", 3, 0}, {"NaLa", 0, 1}, {"JbKc", 1, 3}, {"IkM`", 1, 10},
             {"AaLa", 1, 77}, {"GaLa", 5, 4}, {"KaLaM`", 0, 2}, {"JaLa", 2, 1}, {"NbOc", 3, 0}, {"Gb", 0, 3},
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         ResetRunState();
     }

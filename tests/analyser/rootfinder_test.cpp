@@ -7,6 +7,7 @@
 
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/RootFinder.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ namespace {
 class WithTable : public ::testing::Test {
 protected:
     void Use(std::vector<std::tuple<std::string, int, int>> entries) {
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
     }
     void TearDown() override {
         g_MainWordTable.Clear();

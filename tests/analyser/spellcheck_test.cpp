@@ -12,6 +12,7 @@
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/SpellCheck.h"
 #include "tamiltext/Codec.h"
+#include "tests/analyser/MainTable.h"
 
 namespace fs = std::filesystem;
 
@@ -46,12 +47,7 @@ protected:
         fs::remove_all(dir_, ec);
     }
     static void Load(std::vector<std::tuple<std::string, int, int>> entries) {
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         g_bSuggestMode = 1;
         ResetRunState();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyser/AnalyserFunctions.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ protected:
         std::vector<std::tuple<std::string, int, int>> entries = {
             {"IaEc", 1, 6}, {"NaLa", 1, 55}, {"NaH`Ga", 1, 77}, {"JaLa", 1, 2}, {"JaLa", 1, 66}, {"AaLa", 0, 0},
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         g_bSuggestMode = 1;
         ResetRunState();

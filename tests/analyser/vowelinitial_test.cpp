@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyser/AnalyserFunctions.h"
+#include "tests/analyser/MainTable.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ protected:
         std::vector<std::tuple<std::string, int, int>> entries = {
             {"KaLa", 5, 2}, {"GaLa", 5, 1}, {"JaLa", 1, 55}, {"IaEa", 1, 77},
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         ResetRunState();
     }
@@ -86,12 +82,7 @@ protected:
             {"JaLa", 1, 66},   {"AaM`", 1, 10},  {"CcLc", 1, 11}, {"IhCe", 1, 5},  {"GaF`Fe", 1, 11},
             {"AaEc", 1, 11},   {"NaLc", 1, 11},  {"AhP`", 1, 9},  {"@eF`", 1, 7},
         };
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return CompareFromEnd(std::get<0>(a), std::get<0>(b), 0) < 0;
-        });
-        g_MainWordTable.Clear();
-        for (const auto& [w, k, c] : entries) g_MainWordTable.AppendEntry(w, k, c);
-        g_pWordTable = &g_MainWordTable;
+        UseMainTable(std::move(entries));
         ClearCorrections();
         ResetRunState();
         g_bSuggestMode = 1;
@@ -114,38 +105,38 @@ TEST_F(VowelInitialSteps, StemTests) {
     };
     const std::vector<Row> rows = {
         // A stem in 'P' 'P': the "eP`Pa" form of a category-66 stem.
-        {"4.3 a doubled P on a category-66 stem", "KaLaGeP`PaNaR`", kAccepted},
-        {"4.3 on no listed stem", "KaLaJeP`PaNaR`", kNotApplicable},
+        {"doubled P: on a category-66 stem", "KaLaGeP`PaNaR`", kAccepted},
+        {"doubled P: on no listed stem", "KaLaJeP`PaNaR`", kNotApplicable},
         // Re-splits inside the stem, with the short-root test on.
-        {"4.4 the stem's own \"eEiK`\"", "GaLaPeEiKaNaR`", kAccepted, "", "", {"GaLaP`"}},
-        // Refused there; the kind-0 re-split of its e-stem (4.8) accepts it, adding no root.
-        {"4.4 the same on a short root", "KaMeEiKaNaR`", kAccepted, "KaM`M"},
-        {"4.4 a category-55 stem before \"G`GaA`A`\"", "NaLaG`GaA`AaNaR`", kAccepted},
+        {"re-split: the stem's own \"eEiK`\"", "GaLaPeEiKaNaR`", kAccepted, "", "", {"GaLaP`"}},
+        // Refused there; the later kind-0 re-split of its e-stem accepts it, adding no root.
+        {"re-split: the same on a short root", "KaMeEiKaNaR`", kAccepted, "KaM`M"},
+        {"re-split: a category-55 stem before \"G`GaA`A`\"", "NaLaG`GaA`AaNaR`", kAccepted},
         // An AjF ending: the category-66 stem and its doubled "A`".
-        {"4.5 a stem in 'c' with the doubled A", "IaEcA`AjF`EcLeH`GaNaR`", kAccepted},
-        {"4.5 a stem in 'c' without it", "IaEcAjF`EcLeH`GaNaR`", kFaulty, "IaEcA`"},
-        {"4.5 a stem in 'a' without it", "JaLaAjF`EcLeH`GaNaR`", kAccepted},
-        {"4.5 a stem in 'a' with it", "JaLaA`AjF`EcLeH`GaNaR`", kFaulty, "JaLa"},
-        {"4.5 no category-66 stem", "GaLaP`AjF`EcLeH`GaNaR`", kFaulty},
+        {"AjF ending: a stem in 'c' with the doubled A", "IaEcA`AjF`EcLeH`GaNaR`", kAccepted},
+        {"AjF ending: a stem in 'c' without it", "IaEcAjF`EcLeH`GaNaR`", kFaulty, "IaEcA`"},
+        {"AjF ending: a stem in 'a' without it", "JaLaAjF`EcLeH`GaNaR`", kAccepted},
+        {"AjF ending: a stem in 'a' with it", "JaLaA`AjF`EcLeH`GaNaR`", kFaulty, "JaLa"},
+        {"AjF ending: no category-66 stem", "GaLaP`AjF`EcLeH`GaNaR`", kFaulty},
         // "@bRa" after a noun: the noun is the result stem.
-        {"4.6 a noun before \"@bRa\"", "GaLaPbRaNaR`", kAccepted, "", "GaLaP`"},
+        {"\"@bRa\": a noun before \"@bRa\"", "GaLaPbRaNaR`", kAccepted, "", "GaLaP`"},
         // "@bGe" after a verb root of categories 9-12 or 22, or a category-55 stem.
-        {"4.11 category 10 without an undoubled stem", "AaMbGaNaR`", kFaulty},
-        {"4.11 category 10 from an undoubled stem", "AaM`MbGaNaR`", kAccepted},
-        {"4.11 category 11 on the glide-cut stem", "CcLcKbGaNaR`", kAccepted},
-        {"4.11 a category-55 stem", "NaLbGaNaR`", kAccepted},
+        {"\"@bGe\": category 10 without an undoubled stem", "AaMbGaNaR`", kFaulty},
+        {"\"@bGe\": category 10 from an undoubled stem", "AaM`MbGaNaR`", kAccepted},
+        {"\"@bGe\": category 11 on the glide-cut stem", "CcLcKbGaNaR`", kAccepted},
+        {"\"@bGe\": a category-55 stem", "NaLbGaNaR`", kAccepted},
         // After a listed ending, a stem in "N`".
-        {"4.12 a root of category 1-6", "IhCeNkR`", kAccepted},
-        {"4.12 a root of another category", "AaEcNkR`", kNotApplicable},
-        {"4.12 a root in \"F`Fe\" of any category", "GaF`FeNkR`", kAccepted},
-        {"4.12 only after a listed ending", "IhCeNaNaR`", kNotApplicable},
+        {"stem in \"N`\": a root of category 1-6", "IhCeNkR`", kAccepted},
+        {"stem in \"N`\": a root of another category", "AaEcNkR`", kNotApplicable},
+        {"stem in \"N`\": a root in \"F`Fe\" of any category", "GaF`FeNkR`", kAccepted},
+        {"stem in \"N`\": only after a listed ending", "IhCeNaNaR`", kNotApplicable},
         // A stem in "I`".
-        {"4.13 doubled, on a root of category 11", "NaLcI`IaNaR`", kAccepted},
-        {"4.13 \"E`\" read as \"P`\" before it, category 9", "AhE`IaNaR`", kAccepted},
-        {"4.13 category 9 without the rewrite", "AhP`IaNaR`", kFaulty},
-        {"4.13 category 7", "@eF`IaNaR`", kAccepted},
-        {"4.13 category 7 after a listed ending", "@eF`IaGe", kAccepted},
-        {"4.13 category 9 after a listed ending, without the rewrite", "AhP`IaGe", kFaulty},
+        {"stem in \"I`\": doubled, on a root of category 11", "NaLcI`IaNaR`", kAccepted},
+        {"stem in \"I`\": \"E`\" read as \"P`\" before it, category 9", "AhE`IaNaR`", kAccepted},
+        {"stem in \"I`\": category 9 without the rewrite", "AhP`IaNaR`", kFaulty},
+        {"stem in \"I`\": category 7", "@eF`IaNaR`", kAccepted},
+        {"stem in \"I`\": category 7 after a listed ending", "@eF`IaGe", kAccepted},
+        {"stem in \"I`\": category 9 after a listed ending, without the rewrite", "AhP`IaGe", kFaulty},
     };
     for (const Row& r : rows) {
         ResetRunState();

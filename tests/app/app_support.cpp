@@ -2,12 +2,16 @@
 #include "app_support.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <cstdlib>
 #include <unistd.h>
 
+#include "analyser/WordTable.h"
 #include "app/CDictionaryApp.h"
+#include "dictionary/CDictionaryDlg.h"
 #include "platform/Keys.h"
+#include "tamiltext/Codec.h"
 
 namespace fs = std::filesystem;
 
@@ -74,4 +78,19 @@ void RunApplication(platform::HeadlessDriver& driver, std::vector<std::function<
     if (finalEsc)
         driver.Then([&driver] { driver.Key(platform::kKeyEscape); });
     RunDictionaryApplication();
+}
+
+void UseRootWordSearch(const ScopedFolder& folder)
+{
+    folder.Write("File90.txt", "0 0 1 0 1 0 1 1");
+    EXPECT_FALSE(g_MainWordTable.LoadWordListFiles(folder.Path()));
+    g_AppendedFormTable.LoadAppendedForms(folder.Path() / kAppendedFormFile);
+}
+
+std::vector<std::string> ResultHeadwordCodes()
+{
+    std::vector<std::string> heads;
+    for (const std::string& item : g_dlgMain.m_lstResults.Items())
+        heads.push_back(FontTextToCodes(item.substr(0, item.find_first_of("0123456789"))));
+    return heads;
 }

@@ -28,6 +28,13 @@ private:
 // Copies every file of the built sample data folder into folder; false when it has not been built.
 bool CopySampleData(const std::filesystem::path& folder);
 
+// Sets the root-word option in folder's settings and reads folder's word lists into the analyser's
+// tables: those read at static initialisation come from the folder the tests started in.
+void UseRootWordSearch(const ScopedFolder& folder);
+
+// The results list's items with any homonym number cut off, as letter codes.
+std::vector<std::string> ResultHeadwordCodes();
+
 // The texts of the message boxes shown so far.
 std::vector<std::string> MessageTexts(const platform::HeadlessDriver& driver);
 

@@ -82,25 +82,13 @@ const std::vector<Form> kForms = {
 };
 // clang-format on
 
-// The distinct headwords of the results list, any homonym number cut off, as letter codes.
-std::set<std::string> ResultHeadwords()
-{
-    std::set<std::string> heads;
-    for (const std::string& item : g_dlgMain.m_lstResults.Items())
-        heads.insert(FontTextToCodes(item.substr(0, item.find_first_of("0123456789"))));
-    return heads;
-}
-
 class RootWordTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!CopySampleData(folder.Path()))
             GTEST_SKIP() << "the sample data folder has not been built";
-        folder.Write("File90.txt", "0 0 1 0 1 0 1 1");  // the root-word option
-        // The tables read at static initialisation come from the folder the tests started in.
-        EXPECT_FALSE(g_MainWordTable.LoadWordListFiles(folder.Path()));
-        g_AppendedFormTable.LoadAppendedForms(folder.Path() / kAppendedFormFile);
+        UseRootWordSearch(folder);
     }
 
     ScopedFolder folder{"rootwordtable"};
@@ -126,7 +114,8 @@ TEST_F(RootWordTable, InflectedFormsListTheirRootsEntries)
             std::set<std::string> expected;
             for (const char* root : f.roots)
                 expected.insert(Codes(root));
-            EXPECT_EQ(ResultHeadwords(), expected) << f.typed;
+            const std::vector<std::string> heads = ResultHeadwordCodes();
+            EXPECT_EQ(std::set<std::string>(heads.begin(), heads.end()), expected) << f.typed;
             EXPECT_GT(g_dlgMain.MeaningView().GetTextLength(), 0) << f.typed;
         });
     }

@@ -24,26 +24,13 @@ std::string Tab(const char* unicode) { return CodesToTabFontText(Codes(unicode))
 
 platform::Dialog* Modal() { return platform::System::Get().InnermostModal(); }
 
-// The results items with any homonym number cut off, as letter codes.
-std::vector<std::string> ResultHeadwords()
-{
-    std::vector<std::string> heads;
-    for (const std::string& item : g_dlgMain.m_lstResults.Items())
-        heads.push_back(FontTextToCodes(item.substr(0, item.find_first_of("0123456789"))));
-    return heads;
-}
-
 class RootWordRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!CopySampleData(folder.Path()))
             GTEST_SKIP() << "the sample data folder has not been built";
-        folder.Write("File90.txt", "0 0 1 0 1 0 1 1");  // the root-word option
-        // The first start in a test process keeps the tables read at static initialisation, in the
-        // folder the tests started in: read this folder's word lists.
-        EXPECT_FALSE(g_MainWordTable.LoadWordListFiles(folder.Path()));
-        g_AppendedFormTable.LoadAppendedForms(folder.Path() / kAppendedFormFile);
+        UseRootWordSearch(folder);
     }
 
     // Types the word and starts a search.
@@ -58,7 +45,7 @@ protected:
     void ExpectFound(const char* typed, const char* root)
     {
         EXPECT_EQ(Modal(), &g_dlgMain) << typed;
-        const std::vector<std::string> heads = ResultHeadwords();
+        const std::vector<std::string> heads = ResultHeadwordCodes();
         ASSERT_FALSE(heads.empty()) << typed;
         for (const std::string& head : heads)
             EXPECT_EQ(head, Codes(root)) << typed << ": a whole headword only";

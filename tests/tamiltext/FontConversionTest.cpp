@@ -59,10 +59,12 @@ TEST(FontTextToCodes, MergeRules)
         // '@g' followed by 'Pa' is two letters, not the 'l' vowel.
         {"e vowel then Pa", Bytes({226, 247}), "@gPa"},
         {"e vowel then Pa, consonant", Bytes({226, 247, 243}), "@gPaLa"},
-        // A b sign after an independent vowel stays a sign: e + aa sign is not o.
+        // A b sign after an independent vowel stays a sign: e + aa sign is not o. Only a + aa sign is aa,
+        // the letter its glyphs show.
         {"e vowel then b sign", Bytes({226, 163}), "@g\1b"},
         {"E vowel then b sign", Bytes({227, 163}), "@h\1b"},
-        {"a vowel then b sign", Bytes({220, 163}), "@a\1b"},
+        {"a vowel then b sign", Bytes({220, 163}), "@b"},
+        {"a vowel then b sign, consonant", Bytes({220, 163, 232}), "@bAa"},
         {"i vowel then b sign", Bytes({222, 163}), "@c\1b"},
         {"o vowel then b sign", Bytes({229, 163}), "@j\1b"},
     };
@@ -103,6 +105,7 @@ TEST(AnalyseFontLetters, Records)
         {"blank then c sign", Bytes({32, 164}), true, false, {{1, 'c', 1}, {'0', ' ', 1}, none}},
         {"T then c sign", Bytes({255, 164}), true, false, {{1, 'c', 1}, {'T', '`', 1}, none}},
         {"e vowel then b sign", Bytes({226, 163}), true, false, {{1, 'b', 1}, {'@', 'g', 1}, none}},
+        {"a vowel then b sign", Bytes({220, 163}), true, false, {{'@', 'b', 2}, none, none}},
         {"prefix and a vowel then b sign", Bytes({170, 220, 163}), true, false, {{1, 'b', 1}, {'@', 'g', 2}, none}},
     };
     for (const auto& c : cases) {

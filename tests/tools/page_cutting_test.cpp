@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -102,7 +103,10 @@ TEST(PageCutting, EveryPageOfAGeneratedStoreIsItsLinesOfTheLetterLayout)
     ConfigurePageView(view);
     ConfigurePageView(letter);
     PageDisplay display(index, view, store);
-    int pages = 0;
+    int pages = 0, repeated = 0;
+    std::map<std::string, int> heads;
+    for (std::size_t at = book.store.find('#'); at != std::string::npos; at = book.store.find('#', at + 1))
+        ++heads[book.store.substr(at, book.store.find('/', at) - at)];
     for (int row = 0; row < kLetterRowCount; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         const int start = index.m_anLetterStart[row];
@@ -117,6 +121,19 @@ TEST(PageCutting, EveryPageOfAGeneratedStoreIsItsLinesOfTheLetterLayout)
         if (whole.size() > 1 && whole.back().empty())
             whole.pop_back();
         const int n = index.m_anPageCount[row];
+        // Every word's record points at that word's own entry, found by position (headwords that stand
+        // more than once included).
+        for (int idx = 0; idx < n; ++idx) {
+            const PageRecord& r = index.m_apPages[row][idx];
+            for (const auto& [word, offset] : {std::pair{r.strFirstWord, r.nStart}, std::pair{r.strLastWord, r.nEnd}}) {
+                if (word == kNoPageWord)
+                    continue;
+                ASSERT_TRUE(offset >= 0 && book.store[offset] == '#') << "page " << idx + 1;
+                const std::string head = book.store.substr(offset + 1, book.store.find('/', offset) - offset - 1);
+                EXPECT_EQ(PageReplacedText(CodesToTamFontText(FontTextToCodes(head))), word) << "page " << idx + 1;
+                repeated += heads["#" + head] > 1;
+            }
+        }
         ASSERT_EQ(n, (static_cast<int>(whole.size()) + kPageLines - 1) / kPageLines);
         std::vector<std::string> shown;
         for (int idx = 0; idx < n; ++idx) {
@@ -137,4 +154,5 @@ TEST(PageCutting, EveryPageOfAGeneratedStoreIsItsLinesOfTheLetterLayout)
             ASSERT_EQ(shown[i], whole[i]) << "line " << i << " (page " << i / kPageLines + 1 << ")";
     }
     EXPECT_GT(pages, 1000);
+    EXPECT_GT(repeated, 0) << "no headword that stands twice";
 }
