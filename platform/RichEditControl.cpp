@@ -251,6 +251,7 @@ void RichEditControl::OnLButtonUp(unsigned, Point point)
 {
     m_buttonDown = false;
     m_model->DefaultLButtonUp(ToView(point));
+    PublishSelection();
     Invalidate();
 }
 
@@ -258,6 +259,7 @@ void RichEditControl::OnLButtonDblClk(unsigned, Point point)
 {
     SetFocus();
     m_model->DefaultLButtonDblClk(ToView(point));
+    PublishSelection();
     Invalidate();
 }
 
@@ -293,7 +295,11 @@ bool RichEditControl::EditCommand(unsigned key, unsigned modifiers)
     return true;
 }
 
-void RichEditControl::Copy() const
+void RichEditControl::Copy() const { CopyTo(false); }
+
+void RichEditControl::PublishSelection() const { CopyTo(true); }
+
+void RichEditControl::CopyTo(bool selection) const
 {
     const CharRange sel = m_model->GetSel();
     if (sel.min >= sel.max)
@@ -310,7 +316,7 @@ void RichEditControl::Copy() const
         unicode += converter.ToUnicode(text.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(end - pos)), face);
         pos = end;
     }
-    System::Get().Clipboard().SetText(unicode, false);
+    System::Get().Clipboard().SetText(unicode, selection);
 }
 
 void RichEditControl::Cut()

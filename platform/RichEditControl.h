@@ -48,7 +48,14 @@ public:
     void Copy() const;
     void Cut();
     void Paste() { PasteFrom(false); }
-    void SelectAll() { SetSel(0, -1); }
+    void SelectAll()
+    {
+        SetSel(0, -1);
+        PublishSelection();
+    }
+    // Text selected with the mouse or by select-all becomes the primary selection, which a middle
+    // click pastes.
+    void PublishSelection() const;
     // A middle click: the caret goes to the point and the primary selection is pasted there.
     void PasteSelectionAt(Point clientPoint);
     // Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A, Ctrl+Insert, Shift+Insert and Shift+Delete.
@@ -124,6 +131,7 @@ protected:
 
 private:
     void PasteFrom(bool selection);
+    void CopyTo(bool selection) const;
     void HookModel();
     bool Filtered(const Message& msg);
     Point ToView(Point clientPoint) const;

@@ -36,6 +36,9 @@ std::string QtClipboard::Text(bool selection) const
 
 void QtClipboard::SetText(const std::string& utf8, bool selection)
 {
+    // Without a primary selection a mouse selection must not replace the clipboard.
+    if (selection && !QGuiApplication::clipboard()->supportsSelection())
+        return;
     QGuiApplication::clipboard()->setText(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())), ModeOf(selection));
 }
 

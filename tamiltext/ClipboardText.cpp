@@ -50,7 +50,11 @@ std::vector<std::string> TamilFaceTextConverter::FromUnicode(std::string_view ut
             continue;
         }
         if (cp < 0x80) {
-            out.emplace_back(1, static_cast<char>(cp));   // English as it is
+            // English as it is, where the face shows it as itself (a TAM face shows most Latin
+            // letters as Tamil glyphs: those map to nothing there).
+            const std::string ascii(1, static_cast<char>(cp));
+            if (!tamil || tab || cp < 32 || FontTextToUnicode(ascii) == ascii)
+                out.push_back(ascii);
             i += n;
             continue;
         }

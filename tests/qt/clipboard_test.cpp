@@ -1,6 +1,6 @@
-// The desktop clipboard in the edit boxes: a copy puts Unicode Tamil on the desktop clipboard, and a
+// The desktop clipboard in the edit boxes: a copy puts Unicode Tamil on the desktop clipboard, a
 // middle click pastes the primary selection (the clipboard where the screen has no selection) into
-// the box under it as font text of its face.
+// the box under it as font text of its face, and a mouse selection becomes the primary selection.
 #include "platform/Dialog.h"
 #include "platform/Keys.h"
 #include "platform/Resources.h"
@@ -70,6 +70,19 @@ TEST(DesktopClipboard, CopyGivesUnicodeAndAMiddleClickPastesFontText)
     // The release of the middle button is no left-button click.
     for (const Message& m : System::Get().Queue())
         EXPECT_NE(m.kind, Msg::LButtonUp);
+    // A word selected with the mouse becomes the primary selection where the screen has one, and
+    // leaves the clipboard alone where it has none.
+    clipboard->setText(QStringLiteral("kept"));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
+    while (System::Get().DispatchNext()) {
+    }
+    EXPECT_EQ(input->GetSelText(), input->GetWindowText());
+    if (clipboard->supportsSelection()) {
+        EXPECT_EQ(clipboard->text(QClipboard::Selection), QStringLiteral("வீடு"));
+    }
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
     Resources::Get().Clear();
 }
 

@@ -51,8 +51,9 @@ TEST_F(ClipboardTextTest, UnicodeBecomesTheFontTextOfTheFace)
     const Case cases[] = {
         {"Tamil letter by letter in a TAM face", kTamFace, "அம்மா", TamFontText("அம்மா"), 3},
         {"Tamil in a TAB face", kTabFace, "மா", CodesToTabFontText(UnicodeToCodes("மா").codes), 1},
-        {"English as it is", kTamFace, "sea 1", "sea 1", 5},
-        {"Tamil and English mixed", kTamFace, "a அ", "a " + TamFontText("அ"), 3},
+        {"English as it is", kTabFace, "sea 1", "sea 1", 5},
+        {"a TAM face keeps what it shows as itself", kTamFace, "sea 1", " 1", 2},
+        {"Tamil and English mixed", kTabFace, "a அ", "a " + CodesToTabFontText(UnicodeToCodes("அ").codes), 3},
         {"no Tamil in a Latin face", "Arial", "அம்மா sea", " sea", 4},
         {"Latin-1 in a Latin face", "Arial", "caf\xC3\xA9", "caf\xE9", 4},
         {"characters no face maps", kTamFace, "\xC3\xA9\xF0\x9F\x98\x80\xE4\xB8\x80", "", 0},
@@ -91,6 +92,7 @@ struct PasteCase {
     std::vector<Step> steps;
     std::string after;      // font text in the box
     std::string clipboardAfter;
+    std::string selectionAfter = {};   // the primary selection
 };
 
 class TamilEditPasteTest : public ClipboardTextTest {
@@ -127,7 +129,7 @@ TEST_F(TamilEditPasteTest, CopyAndPasteThroughUnicode)
         {"Tamil in a Latin face pastes nothing", "Arial", "ab", "அம்மா", {{Step::Control, "V"}}, "ab", "அம்மா"},
         {"only the first line of a paste", "Arial", "", "sea\r\nland", {{Step::Control, "V"}}, "sea", "sea\r\nland"},
         {"select all and copy", kTamFace, TamFontText("வீடு"), "", {{Step::Control, "A"}, {Step::Control, "C"}},
-         TamFontText("வீடு"), "வீடு"},
+         TamFontText("வீடு"), "வீடு", "வீடு"},
         {"select all and cut", kTamFace, TamFontText("வீடு"), "", {{Step::Control, "A"}, {Step::Control, "X"}}, "",
          "வீடு"},
         {"Shift+Delete cuts, it deletes no letter", kTamFace, TamFontText("வீடு"), "",
@@ -167,6 +169,9 @@ TEST_F(TamilEditPasteTest, CopyAndPasteThroughUnicode)
         dialog.DoModal();
         EXPECT_EQ(Show(text), Show(c.after)) << c.name;
         EXPECT_EQ(platform::System::Get().Clipboard().Text(false), c.clipboardAfter) << c.name;
+        if (!c.selectionAfter.empty()) {
+            EXPECT_EQ(platform::System::Get().Clipboard().Text(true), c.selectionAfter) << c.name;
+        }
     }
 }
 
