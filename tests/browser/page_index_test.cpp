@@ -215,7 +215,7 @@ TEST_F(PlainIndexPlace, ALinkedTemporaryNeverEmptiesItsTarget)
     PageIndex loaded;
     Load(loaded);
     ExpectEveryRowLoaded(loaded);
-    // The spec'd temporary steps themselves do not write through the link either.
+    // The steps that write and empty the temporary themselves do not write through the link either.
     loaded.UnscrambleIndexFile(PageIndexFileName(0).c_str());
     loaded.LoadLetterIndex(kPlainIndexFileName, 0);
     EXPECT_EQ(folder.Read("precious.txt"), "keep me");
