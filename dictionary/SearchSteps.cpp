@@ -12,7 +12,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void RemoveChars(std::string& s, const char* chars)
 {
-    s.erase(std::remove_if(s.begin(), s.end(), [chars](char c) { return c != 0 && std::strchr(chars, c); }),
+    // A table of the few characters, so that a headword per search hit costs no strchr per byte.
+    bool removed[256] = {};
+    for (const char* c = chars; *c; ++c)
+        removed[static_cast<unsigned char>(*c)] = true;
+    s.erase(std::remove_if(s.begin(), s.end(), [&removed](char c) { return removed[static_cast<unsigned char>(c)]; }),
             s.end());
 }
 
