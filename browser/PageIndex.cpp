@@ -9,11 +9,10 @@
 #include <unordered_map>
 #include <iostream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "datafiles/DataFile.h"
+#include "datafiles/SafeWrite.h"
 #include "tamiltext/Codec.h"
 
 namespace {
@@ -147,21 +146,11 @@ bool ReadPlainIndex(const std::string& path, std::string& plain)
 
 namespace {
 
-// Writes the temporary plain index: never through a symbolic link, never into anything but a regular
-// file (a planted link must not empty the file it points at). False when it cannot be written.
+// The temporary plain index is never written through a symbolic link: a planted link must not empty
+// the file it points at.
 bool WritePlainIndexFile(const std::string& path, std::string_view bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    return ::close(fd) == 0 && ok;
+    return ReplaceFileContent(path, bytes, LinkHandling::kRefuse);
 }
 
 // Whether the file stands as an empty regular file (not a link).

@@ -131,11 +131,17 @@ bool RewriteInPlace(int fd, std::string_view bytes)
 
 } // namespace
 
-bool ReplaceFileContent(const std::string& path, std::string_view bytes)
+bool ReplaceFileContent(const std::string& path, std::string_view bytes, LinkHandling links)
 {
     if (path.empty())
         return false;
-    const std::string target = FollowLinks(path);
+    const bool refuseLinks = links == LinkHandling::kRefuse;
+    if (refuseLinks) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+            return false;
+    }
+    const std::string target = refuseLinks ? path : FollowLinks(path);
     if (target.empty())
         return false;
     struct stat info {};
@@ -147,7 +153,7 @@ bool ReplaceFileContent(const std::string& path, std::string_view bytes)
     // A file that cannot be opened for writing is not replaced behind its back.
     int existing = -1;
     if (exists) {
-        existing = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        existing = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | (refuseLinks ? O_NOFOLLOW : 0));
         if (existing < 0)
             return false;
     }

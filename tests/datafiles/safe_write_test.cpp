@@ -136,6 +136,27 @@ TEST(SafeWrite, LinksAreWrittenThroughAndModesKept)
     EXPECT_FALSE(ReplaceFileContent(folder / "loop", "x"));
 }
 
+// A save that refuses links writes nothing anywhere a link at its path leads, whatever the link points
+// at; a plain file there is replaced as usual.
+TEST(SafeWrite, ARefusedLinkIsNeverWrittenThrough)
+{
+    ScratchFolder folder("safe_write");
+    fixtures::WriteBytes(folder / "precious.txt", "keep me");
+    fs::create_symlink("precious.txt", folder.Path() / "to-file");
+    fs::create_symlink("missing.txt", folder.Path() / "dangling");
+    fs::create_symlink("to-file", folder.Path() / "chain");
+    for (const char* link : {"to-file", "dangling", "chain"}) {
+        SCOPED_TRACE(link);
+        EXPECT_FALSE(ReplaceFileContent(folder / link, "", LinkHandling::kRefuse));
+        EXPECT_TRUE(fs::is_symlink(folder.Path() / link));
+    }
+    EXPECT_EQ(fixtures::ReadBytes(folder / "precious.txt"), "keep me");
+    EXPECT_FALSE(fs::exists(folder.Path() / "missing.txt"));
+    EXPECT_TRUE(ReplaceFileContent(folder / "precious.txt", "", LinkHandling::kRefuse));
+    EXPECT_EQ(fixtures::ReadBytes(folder / "precious.txt"), "");
+    EXPECT_EQ(TemporariesBeside(folder.Path()), 0);
+}
+
 // Without root: a read-only file is left alone; a read-only folder with a writable file is written in
 // place; a read-only folder without the file fails; no case leaves a temporary.
 TEST(SafeWrite, PermissionsDecideAsForAPlainWrite)
