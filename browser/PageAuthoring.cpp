@@ -246,6 +246,11 @@ std::string PageAuthoring::CheckRecords(int row) const
         const std::string where = "row " + std::to_string(row) + " page " + std::to_string(k + 1) + ": ";
         if (r.strFirstWord.empty() || r.strLastWord.empty())
             return where + "a headword shows no text, so its record could not be read back";
+        // The reader takes each word into a buffer of 100 bytes.
+        for (const std::string* word : {&r.strFirstWord, &r.strLastWord})
+            if (word->size() > kMaxPageWordBytes)
+                return where + "the headword \"" + *word + "\" is longer than " +
+                       std::to_string(kMaxPageWordBytes) + " bytes, so its record could not be read back";
         if (r.strFirstWord != kNoPageWord && !entryHead(r.nStart))
             return where + "the entry of the first headword \"" + r.strFirstWord + "\" was not found (offset " +
                    std::to_string(r.nStart) + ")";

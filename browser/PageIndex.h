@@ -27,6 +27,8 @@ struct PageRecord {
 
 // The word of a page without a headword.
 inline constexpr const char* kNoPageWord = "-";
+// The longest word a page record holds.
+inline constexpr std::size_t kMaxPageWordBytes = 99;
 
 // "File<row + 51>.txt", and the temporary plain index "File48.txt".
 std::string PageIndexFileName(int row);

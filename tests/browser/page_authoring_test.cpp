@@ -210,3 +210,29 @@ TEST_F(Authoring, ARecordWhoseEntryIsNotFoundIsRefusedWithRowAndPage)
     EXPECT_NE(authoring.Error().find("row 5 page 1"), std::string::npos) << authoring.Error();
     EXPECT_FALSE(std::filesystem::exists(folder.File("plain.txt"))) << "nothing is written";
 }
+
+TEST_F(Authoring, AHeadwordLongerThanARecordHoldsIsRefused)
+{
+    // The reader takes at most 99 bytes of a word: a longer one would be cut or break the line.
+    const struct {
+        std::size_t bytes;
+        bool written;
+    } rows[] = {{kMaxPageWordBytes, true}, {kMaxPageWordBytes + 1, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.bytes);
+        const std::string head = Tab(std::string(r.bytes, '\xE8'));
+        ASSERT_EQ(ConvertToTam(head).size(), r.bytes);
+        const std::string letter = "#" + head + "/" + LongEnglish(5);
+        store.SetText(letter);
+        authoring.RenderLetter(letter);
+        index.m_anPageCount[2] = authoring.CountTextPages();
+        std::string plain;
+        EXPECT_EQ(authoring.FormatPageIndex(2, plain), r.written) << authoring.Error();
+        if (r.written) {
+            EXPECT_EQ(index.m_apPages[2][0].strFirstWord, ConvertToTam(head));
+        } else {
+            EXPECT_NE(authoring.Error().find("row 2 page 1"), std::string::npos) << authoring.Error();
+            EXPECT_TRUE(plain.empty());
+        }
+    }
+}
