@@ -121,7 +121,7 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t n)
 
 } // namespace
 
-bool ReadTextModeFile(const std::string& path, std::string& out)
+bool ReadWholeFile(const std::string& path, std::string& out)
 {
     out.clear();
     try {
@@ -146,13 +146,20 @@ bool ReadTextModeFile(const std::string& path, std::string& out)
             want = static_cast<std::size_t>(got) < want ? want - static_cast<std::size_t>(got) : 1 << 16;
         }
         out.resize(length);
-        ApplyTextModeRulesInPlace(out);
         return true;
     } catch (const std::bad_alloc&) {
         out.clear();
         out.shrink_to_fit();
         return false;
     }
+}
+
+bool ReadTextModeFile(const std::string& path, std::string& out)
+{
+    if (!ReadWholeFile(path, out))
+        return false;
+    ApplyTextModeRulesInPlace(out);
+    return true;
 }
 
 bool ReadTextModeFileWhile(const std::string& path, const std::function<bool(std::string_view)>& take)

@@ -24,6 +24,9 @@ std::string ApplyTextModeRules(std::string_view raw);
 // here throws; a file that cannot be opened or read is one outcome for the callers, who report it as
 // they report a missing file.
 
+// Reads a file's bytes as they stand. False, with out empty, when it cannot be opened or a read fails.
+bool ReadWholeFile(const std::string& path, std::string& out);
+
 // Reads a file as the C library's text-mode stream would deliver it. False, with out empty, when it
 // cannot be opened or a read fails on the way.
 bool ReadTextModeFile(const std::string& path, std::string& out);

@@ -6,12 +6,12 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <tuple>
 
 #include "browser/LetterRows.h"
+#include "datafiles/DataFile.h"
 #include "tamiltext/Codec.h"
 #include "tamiltext/UnicodeTamil.h"
 
@@ -351,15 +351,6 @@ bool IsCommentOrEmpty(std::string_view line)
     return line.empty() || line.front() == ';';
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 } // namespace
 
 bool UnicodeToTabFontText(std::string_view utf8, std::string& tab, std::string& error)
@@ -502,7 +493,7 @@ bool CompileSourceFolder(const std::string& folder, std::vector<CompiledEntry>& 
     const std::size_t errorsBefore = errors.size();
     for (const fs::path& file : files) {
         std::string text;
-        if (!ReadWholeFile(file, text)) {
+        if (!ReadWholeFile(file.string(), text)) {
             errors.push_back(file.string() + ": cannot be read");
             continue;
         }

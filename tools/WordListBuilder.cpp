@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "datafiles/DataFile.h"
 #include "tamiltext/Codec.h"
 #include "tamiltext/UnicodeTamil.h"
 
@@ -246,12 +247,11 @@ bool BuildWordListFiles(const std::vector<LexiconEntry>& entries, const std::str
 
 bool BuildWordListsFromLexicon(const std::filesystem::path& lexicon, const std::filesystem::path& folder,
                                std::string& error) {
-    std::ifstream in(lexicon, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadWholeFile(lexicon.string(), text)) {
         error = lexicon.string() + ": cannot be read";
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<LexiconEntry> entries;
     WordListFileSet files;
     const std::string name = lexicon.filename().string();

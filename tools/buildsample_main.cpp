@@ -8,19 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/DataFile.h"
 #include "tools/DictionaryEncoder.h"
 #include "tools/SampleSource.h"
 
 namespace {
-
-bool ReadFile(const std::filesystem::path& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
 
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
@@ -34,7 +26,7 @@ template <typename Compile>
 bool BuildSmallFile(const std::filesystem::path& source, const std::filesystem::path& target, Compile compile)
 {
     std::string text;
-    if (!ReadFile(source, text)) {
+    if (!ReadWholeFile(source.string(), text)) {
         std::fprintf(stderr, "buildsample: %s: cannot be read\n", source.string().c_str());
         return false;
     }

@@ -1,10 +1,9 @@
 // dictbuild: turns a text store in entry markup into the program's dictionary files.
 // Usage: dictbuild STORE_FILE OUTPUT_FOLDER
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "datafiles/DataFile.h"
 #include "tools/DictionaryEncoder.h"
 
 int main(int argc, char** argv)
@@ -13,12 +12,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: dictbuild STORE_FILE OUTPUT_FOLDER\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
+    std::string store;
+    if (!ReadWholeFile(argv[1], store)) {
         std::fprintf(stderr, "dictbuild: %s: cannot be read\n", argv[1]);
         return 1;
     }
-    const std::string store((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     dictbuild::EncodedDictionary dict;
     std::string error;
     if (!dictbuild::EncodeTextStore(store, argv[1], dict, error) || !dictbuild::VerifyEncodedDictionary(dict, error) ||

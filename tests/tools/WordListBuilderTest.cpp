@@ -64,6 +64,19 @@ TEST(WordListBuilder, LexiconErrorsNameTheLine) {
     }
 }
 
+TEST(WordListBuilder, ALexiconThatCannotBeReadIsReported) {
+    // A folder, and a file whose read fails (the process's own memory file at offset 0): a message,
+    // never an exception out of the tool.
+    fs::path dir = TempFolder("unreadable");
+    fs::create_directory(dir / "folder.txt");
+    fs::create_symlink("/proc/self/mem", dir / "failing.txt");
+    for (const char* name : {"folder.txt", "failing.txt"}) {
+        std::string error;
+        EXPECT_FALSE(BuildWordListsFromLexicon(dir / name, dir / "out", error)) << name;
+        EXPECT_EQ(error, (dir / name).string() + ": cannot be read") << name;
+    }
+}
+
 TEST(WordListBuilder, RoundTripThroughTheLoader) {
     // Long shared prefixes (front coding stops at nine), abbreviated sequences, the same word
     // with two kinds, and an appended form.

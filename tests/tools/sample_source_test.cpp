@@ -2,7 +2,10 @@
 // the letter-row order, and the settings and recent-word sources.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "browser/LetterRows.h"
@@ -131,6 +134,24 @@ TEST(SampleSource, OneBadEntryDoesNotHideTheOthers)
     EXPECT_NE(errors[0].find("src.txt:2:"), std::string::npos);
     EXPECT_NE(errors[1].find("src.txt:3:"), std::string::npos);
     EXPECT_EQ(entries.size(), 2u);
+}
+
+TEST(SampleSource, ASourceFileThatFailsToReadIsReportedAndTheOthersCompiled)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sample-source-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.txt") << "#கல்/$stone\n";
+    // The process's own memory file: a regular file whose first read fails.
+    std::filesystem::create_symlink("/proc/self/mem", folder / "b.txt");
+    std::vector<CompiledEntry> entries;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(samplesource::CompileSourceFolder(folder.string(), entries, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0], (folder / "b.txt").string() + ": cannot be read");
+    EXPECT_EQ(entries.size(), 1u);
+    std::filesystem::remove_all(folder);
 }
 
 // Entries of every row's key, so that arranging reports nothing about missing keys.
