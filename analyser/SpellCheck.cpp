@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "analyser/AnalyserFunctions.h"
 #include "analyser/RecogniserSupport.h"
 #include "tamiltext/Codec.h"
 #include "analyser/CodeTests.h"
+#include "datafiles/DataFile.h"
 
 using namespace recognisers;
 
@@ -265,18 +264,15 @@ void LoadEndingList() {
     std::string path = g_szEndingListFolder;
     if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
     path += kEndingListFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read in text mode (CR LF is one line end, 0x1A ends the file); an unreadable file is a missing one.
+    std::string text;
+    if (!ReadTextModeFile(path, text)) {
         ReportWordListMessage(kEndingListMissingMessage);
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Text-mode reading: CR LF is one line end and 0x1A ends the file.
-    if (size_t eof = text.find('\x1a'); eof != std::string::npos) text.resize(eof);
     std::string token;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         if (c != ',') {
             token += c;
             continue;

@@ -166,6 +166,14 @@ TEST_F(SpellCheck, EndingList) {
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_EQ(g_messages[0], "File  not found Please! Install Tervanil Correctly\n");
 
+    // A folder in the file's place is reported as a missing file, not thrown out of the reader.
+    std::filesystem::create_directory(dir_ / "Data80.txt");
+    g_messages.clear();
+    LoadEndingList();
+    EXPECT_EQ(g_nEndingList, 0);
+    EXPECT_EQ(g_messages.size(), 1u);
+    std::filesystem::remove(dir_ / "Data80.txt");
+
     // Empty tokens are skipped; a last token without its comma is not counted.
     WriteFile("Data80.txt", "@bAa,,AaP`,KaLaJ`JaLa,Jb");
     LoadEndingList();
