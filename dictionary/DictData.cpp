@@ -1,5 +1,7 @@
 // The main window's text store and headword index, loaded through the data-file readers.
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "datafiles/StartFolder.h"
 #include "datafiles/CSettings.h"
@@ -31,6 +33,16 @@ void Report(const std::string& message) { platform::MessageBox(message); }
 
 void CDictionaryDlg::LoadDictionaryText()
 {
+    // Room for the whole store before the first append, so that it is not moved (and held twice) as it
+    // grows: twice the files' bytes, as pages never written cost no memory.
+    std::size_t bytes = TextStore().GetText().size();
+    for (const int number : kDictionaryFileReadOrder) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(DictionaryFileName(number), ec);
+        if (!ec)
+            bytes += 2 * static_cast<std::size_t>(size);
+    }
+    TextStore().ReserveText(bytes);
     ControlSink sink(TextStore());
     // The dictionary text files are opened by bare name in the current folder.
     ::LoadDictionaryText(sink, Report);

@@ -19,6 +19,8 @@ public:
 
     int Length() const { return static_cast<int>(text_.size()); }
     std::string_view Text() const { return text_; }
+    // Room for a text of n bytes, so that appends up to it do not move the text.
+    void Reserve(std::size_t n) { text_.reserve(n); }
     unsigned char At(int pos) const { return static_cast<unsigned char>(text_[pos]); }
 
     RichEditFormatTable& Formats() { return formats_; }

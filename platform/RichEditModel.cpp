@@ -77,6 +77,8 @@ std::string RichEditModel::GetSelText() const {
     return GetTextRange(sel.min, sel.max);
 }
 
+void RichEditModel::ReserveText(std::size_t n) { doc_->Reserve(n); }
+
 void RichEditModel::ReplaceSel(std::string_view text) {
     const CharRange sel = GetSel();
     const int format = sel.min == sel.max ? InsertionFormatId() : doc_->CharFormatIdAt(sel.min);

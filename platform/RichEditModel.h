@@ -65,6 +65,8 @@ public:
     void SetText(std::string_view text);
     // Deletes the whole text.
     void Empty();
+    // Room for a text of n bytes (a hint: appends up to it do not move the text; nothing else changes).
+    void ReserveText(std::size_t n);
     // The byte at pos; positions outside the text read as no character (0).
     unsigned char CharAt(int pos) const;
     // The text of [min, max), both ends clamped to the text; max -1 means the end of the text.
