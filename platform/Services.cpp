@@ -1,6 +1,8 @@
 // Real and recording implementations of the clock, message box, sound and font registry.
 #include "platform/Services.h"
 
+#include "platform/Utf8.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -251,17 +253,10 @@ std::vector<std::string> FaceTextConverter::FromUnicode(std::string_view utf8, s
 {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-        unsigned cp = n == 1 ? b : b & (0x3F >> (n - 1));
-        bool valid = i + n <= utf8.size() && (n == 1 ? b < 0x80 : true);
-        for (std::size_t k = 1; valid && k < n; ++k) {
-            const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
-            valid = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        i += valid ? n : 1;
-        if (valid && cp <= 0xFF)
+        unsigned cp = 0;
+        const std::size_t n = Utf8Length(utf8, i, cp);
+        i += n > 0 ? n : 1;   // a malformed byte stands for nothing
+        if (n > 0 && cp <= 0xFF)
             out.emplace_back(1, static_cast<char>(cp));
     }
     return out;

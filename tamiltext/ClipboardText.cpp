@@ -1,30 +1,10 @@
 // The clipboard's Unicode for the font text of the Tamil faces.
 #include "tamiltext/ClipboardText.h"
 
+#include "platform/Utf8.h"
 #include "tamiltext/Codec.h"
 #include "tamiltext/Tamil99Typing.h"
 #include "tamiltext/UnicodeTamil.h"
-
-namespace {
-
-// The length of the UTF-8 character at i and its code point; 0 for a malformed one.
-std::size_t NextCodePoint(std::string_view utf8, std::size_t i, unsigned& cp)
-{
-    const unsigned char b = static_cast<unsigned char>(utf8[i]);
-    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > utf8.size())
-        return 0;
-    cp = n == 1 ? b : b & (0x3Fu >> (n - 1));
-    for (std::size_t k = 1; k < n; ++k) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    return n;
-}
-
-} // namespace
 
 std::string TamilFaceTextConverter::ToUnicode(std::string_view fontText, std::string_view face) const
 {
@@ -44,7 +24,7 @@ std::vector<std::string> TamilFaceTextConverter::FromUnicode(std::string_view ut
     std::vector<std::string> out;
     for (std::size_t i = 0; i < utf8.size();) {
         unsigned cp = 0;
-        const std::size_t n = NextCodePoint(utf8, i, cp);
+        const std::size_t n = platform::Utf8Length(utf8, i, cp);
         if (n == 0) {
             ++i;   // malformed: nothing
             continue;

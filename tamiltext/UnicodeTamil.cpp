@@ -1,6 +1,7 @@
 // The table of Unicode Tamil for the 377 letter codes, derived from its small parts, and the conversions.
 #include "tamiltext/UnicodeTamil.h"
 
+#include "platform/Utf8.h"
 #include "tamiltext/Codec.h"
 #include "tamiltext/FontDecode.h"
 
@@ -95,27 +96,6 @@ const UnicodeTable& Table()
     return table;
 }
 
-// Byte length of the UTF-8 sequence at s[i] and its code point; 0 when it is not well formed.
-size_t Utf8Length(std::string_view s, size_t i, unsigned& cp)
-{
-    const unsigned char b = s[i];
-    size_t n;
-    if (b < 0x80) { cp = b; return 1; }
-    if ((b & 0xE0) == 0xC0) { n = 2; cp = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { n = 3; cp = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { n = 4; cp = b & 0x07; }
-    else return 0;
-    if (i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        const unsigned char c = s[i + k];
-        if ((c & 0xC0) != 0x80) return 0;
-        cp = cp << 6 | (c & 0x3F);
-    }
-    static constexpr unsigned kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
-
 } // namespace
 
 std::string_view LetterCodeToUnicode(char first, char second)
@@ -145,7 +125,7 @@ UnicodeToCodesResult UnicodeToCodes(std::string_view utf8)
         int count = 0;
         unsigned cp = 0, firstCp = 0;
         for (size_t e = i; e < utf8.size() && e - i < t.longest && count < 8;) {
-            const size_t n = Utf8Length(utf8, e, cp);
+            const size_t n = platform::Utf8Length(utf8, e, cp);
             if (n == 0) break;
             if (count == 0) firstCp = cp;
             e += n;

@@ -58,6 +58,9 @@ TEST_F(ClipboardTextTest, UnicodeBecomesTheFontTextOfTheFace)
         {"Latin-1 in a Latin face", "Arial", "caf\xC3\xA9", "caf\xE9", 4},
         {"characters no face maps", kTamFace, "\xC3\xA9\xF0\x9F\x98\x80\xE4\xB8\x80", "", 0},
         {"malformed bytes", "Arial", "\xFF\xC3", "", 0},
+        {"an overlong form of a letter", "Arial", "\xC1\x81", "", 0},
+        {"an overlong form in a TAB face", kTabFace, "\xE0\x81\xA1", "", 0},
+        {"a surrogate", "Arial", "\xED\xA0\x80", "", 0},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> pieces = converter.FromUnicode(c.unicode, c.face);

@@ -1,0 +1,1 @@
+#include "dictionary/CDictionaryDlg.h"
