@@ -132,15 +132,9 @@ void PageIndex::LoadPageCounts()
 // cannot be read.
 bool ReadPlainIndex(const std::string& path, std::string& plain)
 {
-    std::string scrambled;
-    if (!ReadTextModeFile(path, scrambled))
+    if (!ReadScrambledFile(path, plain))
         return false;
-    const auto& table = DescrambleTable();
-    plain.resize(scrambled.size());
-    for (std::size_t i = 0; i < scrambled.size(); ++i) {
-        const unsigned char c = table[static_cast<unsigned char>(scrambled[i])];
-        plain[i] = (c == 10 || c == 13) ? '\n' : static_cast<char>(c);
-    }
+    std::replace(plain.begin(), plain.end(), '\r', '\n');
     return true;
 }
 
