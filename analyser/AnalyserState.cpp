@@ -71,11 +71,8 @@ CWordAnalyser::CWordAnalyser()
 CWordAnalyser g_WordAnalyser;
 
 void ResetResultStem() {
-    // Built a byte at a time: GCC 12 misreads a string assignment here as an overlapping copy.
-    g_szResultStem.clear();
-    g_szResultStem.push_back(kEmptyResult[0]);
-    g_szResultPiece.clear();
-    g_szResultPiece.push_back(kEmptyResult[0]);
+    g_szResultStem = kEmptyResult;
+    g_szResultPiece = kEmptyResult;
 }
 
 void SetStemFlags(int checkJStem, int checkEStem, int checkShortRoot) {
