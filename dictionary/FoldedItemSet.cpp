@@ -23,6 +23,7 @@ void FoldedItemSet::Clear()
 {
     m_slots.clear();
     m_count = 0;
+    m_recent = 0;
 }
 
 std::uint32_t FoldedItemSet::Hash(std::string_view text)
@@ -37,14 +38,18 @@ bool FoldedItemSet::Contains(const std::vector<std::string>& items, std::string_
 {
     if (m_slots.empty())
         return false;
+    if (m_recent != 0 && m_recent <= items.size() && EqualFolded(items[m_recent - 1], word))
+        return true;
     const std::uint32_t hash = Hash(word);
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = SlotOf(hash, mask);; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
         if (slot.item == 0)
             return false;
-        if (slot.hash == hash && EqualFolded(items[slot.item - 1], word))
+        if (slot.hash == hash && EqualFolded(items[slot.item - 1], word)) {
+            m_recent = slot.item;
             return true;
+        }
     }
 }
 
@@ -59,6 +64,7 @@ void FoldedItemSet::Add(const std::vector<std::string>& items, std::size_t index
         i = (i + 1) & mask;
     m_slots[i] = {hash, static_cast<std::uint32_t>(index + 1)};
     ++m_count;
+    m_recent = index + 1;
 }
 
 void FoldedItemSet::Grow(const std::vector<std::string>& items)
@@ -82,6 +88,7 @@ void PositionSet::Clear()
     m_slots.clear();
     m_negatives.clear();
     m_count = 0;
+    m_askedPosition = -1;
 }
 
 bool PositionSet::Contains(int position) const
@@ -90,13 +97,15 @@ bool PositionSet::Contains(int position) const
         return std::find(m_negatives.begin(), m_negatives.end(), position) != m_negatives.end();
     if (m_slots.empty())
         return false;
+    if (position == m_askedPosition)
+        return m_askedAnswer;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = SlotOf(position);; i = (i + 1) & mask) {
-        if (m_slots[i] == position)
-            return true;
-        if (m_slots[i] < 0)
-            return false;
-    }
+    std::size_t i = SlotOf(position);
+    while (m_slots[i] != position && m_slots[i] >= 0)
+        i = (i + 1) & mask;
+    m_askedPosition = position;
+    m_askedAnswer = m_slots[i] == position;
+    return m_askedAnswer;
 }
 
 bool PositionSet::Insert(int position)
@@ -110,6 +119,7 @@ bool PositionSet::Insert(int position)
     }
     if ((m_count + 1) * 2 > m_slots.size())
         Grow();
+    m_askedPosition = -1;
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = SlotOf(position);
     for (; m_slots[i] >= 0; i = (i + 1) & mask)

@@ -31,6 +31,9 @@ private:
     void Grow(const std::vector<std::string>& items);
     std::vector<Slot> m_slots;
     std::size_t m_count = 0;
+    // The item last added or found (index + 1, 0 for none): hits in one entry ask for it again, and
+    // it is compared before the table, whose slot would cost a cache miss in a long list.
+    mutable std::size_t m_recent = 0;
 };
 
 class PositionSet {
@@ -52,4 +55,8 @@ private:
     std::vector<int> m_slots;     // -1 for an empty slot
     std::vector<int> m_negatives; // a negative position (no entry) is kept aside
     std::size_t m_count = 0;
+    // The last position asked for and the answer, until the set changes: hits in one entry ask the
+    // same, and the slot would cost a cache miss.
+    mutable int m_askedPosition = -1;
+    mutable bool m_askedAnswer = false;
 };

@@ -10,15 +10,27 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-void RemoveChars(std::string& s, const char* chars)
-{
-    // A table of the few characters, so that a headword per search hit costs no strchr per byte.
+// A table of the few characters removed, made once, so that a headword per search hit costs neither a
+// strchr per byte nor the table's set-up.
+struct CharTable {
     bool removed[256] = {};
-    for (const char* c = chars; *c; ++c)
-        removed[static_cast<unsigned char>(*c)] = true;
-    s.erase(std::remove_if(s.begin(), s.end(), [&removed](char c) { return removed[static_cast<unsigned char>(c)]; }),
+    explicit constexpr CharTable(const char* chars)
+    {
+        for (const char* c = chars; *c; ++c)
+            removed[static_cast<unsigned char>(*c)] = true;
+    }
+};
+
+void RemoveChars(std::string& s, const CharTable& table)
+{
+    s.erase(std::remove_if(s.begin(), s.end(), [&table](char c) { return table.removed[static_cast<unsigned char>(c)]; }),
             s.end());
 }
+
+void RemoveChars(std::string& s, const char* chars) { RemoveChars(s, CharTable(chars)); }
+
+constexpr CharTable kHeadMarks("#/");
+constexpr CharTable kHeadMarksNumbered("#~/@");
 
 // The punctuation set; the commas of its written form belong to it.
 constexpr const char* kPunctuation = "~,`/!@#$%^&*_-=+{[]}><|?";
@@ -105,13 +117,13 @@ std::string HeadwordOfEntryText(std::string_view text)
     std::string head;
     if (tilde == std::string_view::npos || t - s >= 3) {
         head = s > 0 ? std::string(text.substr(0, static_cast<size_t>(s))) : std::string();
-        RemoveChars(head, "#/");
+        RemoveChars(head, kHeadMarks);
         return head;
     }
     const size_t afterNumber = static_cast<size_t>(t) + 2;
     const bool twoDigits = afterNumber < text.size() && (IsDigit(text[afterNumber]) || text[afterNumber] == ',');
     head = std::string(text.substr(0, std::min(text.size(), static_cast<size_t>(t) + (twoDigits ? 3 : 2))));
-    RemoveChars(head, "#~/@");
+    RemoveChars(head, kHeadMarksNumbered);
     return head;
 }
 

@@ -1,6 +1,7 @@
 // Forward find in a text, by byte comparison or ignoring ASCII case, with an optional whole-word test.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ public:
 
     // Word characters of the whole-word test: ASCII letters, digits and bytes from 128 on.
     static bool IsWordChar(unsigned char c);
+
+    // The first occurrence of needle in hay, or null; as memmem, but with no set-up per call, since a
+    // search of a whole dictionary restarts the find after each of its 100,000 hits.
+    static const char* FindBytes(const char* hay, std::size_t hayLength, const char* needle,
+                                 std::size_t needleLength);
 
 private:
     // The folded text from position from, valid up to end (from < end <= text length).

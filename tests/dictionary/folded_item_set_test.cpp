@@ -9,6 +9,7 @@
 #include "datafiles/TextCompare.h"
 #include "dictionary/FoldedItemSet.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -64,6 +65,49 @@ TEST(PositionSet, AnswersAsAnOrderedSet)
     set.Clear();
     EXPECT_FALSE(set.Contains(*plain.begin()));
     EXPECT_FALSE(set.Contains(*plain.rbegin()));
+}
+
+// As a search asks: each entry's hits ask for the same position and headword in a run, an entry is
+// recorded between two asks, and the sets are emptied and filled again from another list.
+TEST(FoldedItemSet, RunsOfTheSameAskAnswerAsTheScan)
+{
+    std::mt19937 rng(23);
+    const std::string bytes = "aAbB\xE8 ";
+    std::vector<std::string> items;
+    FoldedItemSet set;
+    PositionSet positions;
+    std::set<int> plain;
+    for (int entry = 0; entry < 4000; ++entry) {
+        if (entry % 1000 == 999) {
+            // Another list: the item last met no longer stands where it stood.
+            std::reverse(items.begin(), items.end());
+            items.resize(items.size() / 2);
+            set.Clear();
+            for (std::size_t i = 0; i < items.size(); ++i)
+                set.Add(items, i);
+            positions.Clear();
+            plain.clear();
+        }
+        std::string w;
+        for (int n = static_cast<int>(rng() % 4); n >= 0; --n)
+            w += bytes[rng() % bytes.size()];
+        const int position = static_cast<int>(rng() % 6000);
+        for (int hit = static_cast<int>(rng() % 3); hit >= 0; --hit) {
+            std::string asked = w;
+            if (rng() % 2)
+                for (char& c : asked)
+                    c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+            ASSERT_EQ(set.Contains(items, asked), InListByScan(items, asked)) << "entry " << entry;
+            ASSERT_EQ(positions.Contains(position), plain.count(position) == 1) << "entry " << entry;
+            if (!InListByScan(items, asked)) {
+                items.push_back(asked);
+                set.Add(items, items.size() - 1);
+            }
+            if (rng() % 2) {
+                ASSERT_EQ(positions.Insert(position), plain.insert(position).second) << "entry " << entry;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "platform/RichEditFind.h"
 
@@ -93,3 +94,82 @@ TEST(RichEditFindWindow, ALoneHitAcrossAnEdgeIsFound)
 }
 
 } // namespace
+
+namespace {
+
+// The plain byte find: the first place of needle in hay[from, to), or -1.
+int PlainBytes(const std::string& hay, std::size_t from, std::size_t to, const std::string& needle)
+{
+    const std::size_t at = std::string_view(hay).substr(0, to).find(needle, from);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+int FastBytes(const std::string& hay, std::size_t from, std::size_t to, const std::string& needle)
+{
+    const char* hit = platform::RichEditFind::FindBytes(hay.data() + from, to - from, needle.data(), needle.size());
+    return hit == nullptr ? -1 : static_cast<int>(hit - hay.data());
+}
+
+} // namespace
+
+// The byte find against string_view::find: small alphabets (many places whose first and last bytes
+// match), needles cut from the text or altered, every start and end around the 16-byte steps.
+TEST(RichEditFindWindow, ByteFindAsThePlainFind)
+{
+    std::mt19937 rng(29);
+    const std::string alphabets[] = {"ab", "the ", "aT\xE8\xAA", "xyz .\xE8\x80"};
+    for (int round = 0; round < 3000; ++round) {
+        const std::string& letters = alphabets[round % std::size(alphabets)];
+        std::string hay(rng() % 90, ' ');
+        for (char& c : hay)
+            c = letters[rng() % letters.size()];
+        std::string needle;
+        if (!hay.empty() && rng() % 3 != 0) {
+            const std::size_t at = rng() % hay.size();
+            needle = hay.substr(at, 1 + rng() % 12);
+            if (rng() % 4 == 0)
+                needle[rng() % needle.size()] ^= 1;
+        } else {
+            needle.resize(1 + rng() % 5);
+            for (char& c : needle)
+                c = letters[rng() % letters.size()];
+        }
+        const std::size_t from = hay.empty() ? 0 : rng() % (hay.size() + 1);
+        const std::size_t to = from + rng() % (hay.size() - from + 1);
+        ASSERT_EQ(FastBytes(hay, from, to, needle), PlainBytes(hay, from, to, needle))
+            << "round " << round << " needle " << needle << " hay " << hay;
+    }
+}
+
+// Keys that meet near-misses at every place (repetitive text and key), and hits found one after
+// another as the searches restart after each hit.
+TEST(RichEditFindWindow, ByteFindOnRepetitiveTextAndRestartedFinds)
+{
+    std::string hay(200000, 'a');
+    const std::string needles[] = {std::string(40, 'a') + "b", "a" + std::string(30, 'b') + "a", "aa", "ab"};
+    for (const std::size_t at : {std::size_t{0}, std::size_t{17}, std::size_t{4095}, std::size_t{150000},
+                                 hay.size() - 41}) {
+        std::string h = hay;
+        h.replace(at, 41, std::string(40, 'a') + "b");
+        for (const std::string& needle : needles)
+            EXPECT_EQ(FastBytes(h, 0, h.size(), needle), PlainBytes(h, 0, h.size(), needle))
+                << "at " << at << " needle " << needle.size();
+    }
+    std::mt19937 rng(31);
+    std::string text(300000, ' ');
+    for (char& c : text)
+        c = "the rat\xE8\n"[rng() % 9];
+    for (const std::string needle : {"the", "th", "t", "e the", "\xE8\xE8"}) {
+        std::size_t from = 0;
+        int found = 0;
+        while (true) {
+            const int fast = FastBytes(text, from, text.size(), needle);
+            ASSERT_EQ(fast, PlainBytes(text, from, text.size(), needle)) << needle << " from " << from;
+            if (fast < 0)
+                break;
+            ++found;
+            from = static_cast<std::size_t>(fast) + 1;
+        }
+        EXPECT_GT(found, 0) << needle;
+    }
+}
