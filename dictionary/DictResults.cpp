@@ -2,6 +2,7 @@
 #include "datafiles/CSettings.h"
 #include "dictionary/CDictionaryDlg.h"
 #include "dictionary/SearchSteps.h"
+#include "dictionary/TamListText.h"
 #include "tamiltext/Codec.h"
 
 using namespace platform;
@@ -41,8 +42,9 @@ void CDictionaryDlg::ShowMatchCount(int)
 void CDictionaryDlg::ShowResultsInTamil()
 {
     std::vector<std::string> items = m_lstResults.Items();
+    TamListRewriter rewriter;
     for (std::string& item : items)
-        item = ToTamFontText(item);
+        rewriter.Rewrite(item);
     m_lstResults.SetFont(m_fontTamil);
     const int selection = m_lstResults.GetCurSel();
     m_lstResults.SetItems(std::move(items));
