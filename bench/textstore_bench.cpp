@@ -167,3 +167,33 @@ void ExpandInMemory(benchmark::State& state)
 BENCHMARK(ExpandInMemory)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The one-pass decoder alone, on the scrambled bytes already in memory, as the loader calls it.
+void DecodeInMemory(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    std::vector<std::string> files;
+    std::size_t bytes = 0;
+    for (const int number : kDictionaryFileReadOrder) {
+        files.emplace_back();
+        ReadTextModeFile(folder + "/" + DictionaryFileName(number), files.back());
+        bytes += files.back().size();
+    }
+    std::string decoded;
+    for (auto _ : state) {
+        TextExpansionState expansion;
+        std::size_t total = 0;
+        for (const std::string& file : files) {
+            decoded.clear();
+            DecodeDictionaryFile(file, expansion, decoded);
+            total += decoded.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+}
+BENCHMARK(DecodeInMemory)->Unit(benchmark::kMillisecond);
+
+} // namespace

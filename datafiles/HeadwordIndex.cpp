@@ -12,37 +12,50 @@
 
 namespace {
 
-enum IndexByteKind : unsigned char { kIndexCopy, kIndexBackReference, kIndexCluster, kIndexBlank };
+// What one input byte writes: up to three bytes (a cluster) copied as they stand, or the work of a
+// back-reference or a blank, which ends a run of copies.
+enum IndexByteKind : unsigned char { kIndexCopy, kIndexBackReference, kIndexBlank };
 
-const std::array<unsigned char, 256>& IndexByteKinds()
-{
-    static const std::array<unsigned char, 256> kinds = [] {
-        std::array<unsigned char, 256> k{};
-        for (int c = 0; c < 256; ++c) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c >= 128 || (c >= '0' && c <= '9'))
-                k[u] = kIndexCopy;
-            else if ((c >= '!' && c <= '&') || (c >= '<' && c <= '?'))
-                k[u] = kIndexBackReference;
-            else if (GlyphClusterOfLetter(u) >= 0)
-                k[u] = kIndexCluster;
-            else if (c == ' ')
-                k[u] = kIndexBlank;
-            else
-                k[u] = kIndexCopy;
+struct alignas(8) IndexStep {
+    char bytes[3];
+    unsigned char length;
+    unsigned char kind;
+    unsigned char take; // a back-reference's count
+};
+
+struct IndexStepTable {
+    IndexStep steps[256];
+    // Indexed by the byte as it stands, or (descramble) by its scrambled form.
+    explicit IndexStepTable(bool descramble)
+    {
+        for (int b = 0; b < 256; ++b) {
+            const unsigned char c = descramble ? DescrambleTable()[static_cast<unsigned char>(b)] : static_cast<unsigned char>(b);
+            IndexStep& step = steps[b];
+            step = {};
+            step.bytes[0] = static_cast<char>(c);
+            step.length = 1;
+            if (c >= 128 || (c >= '0' && c <= '9')) {
+                // copied
+            } else if (c >= '!' && c <= '&') {
+                step.kind = kIndexBackReference;
+                step.take = static_cast<unsigned char>(c - 33);
+            } else if (c >= '<' && c <= '?') {
+                step.kind = kIndexBackReference;
+                step.take = static_cast<unsigned char>(c - 54);
+            } else if (const int cluster = GlyphClusterOfLetter(c); cluster >= 0) {
+                std::memcpy(step.bytes, g_aGlyphClusters[cluster], 3);
+                step.length = 3;
+            } else if (c == ' ') {
+                step.kind = kIndexBlank;
+            }
         }
-        return k;
-    }();
-    return kinds;
-}
+    }
+};
 
-} // namespace
-
-std::string DecodeHeadwordIndex(std::string_view plain)
+std::string DecodeIndexBytes(std::string_view input, const IndexStepTable& table)
 {
-    const std::array<unsigned char, 256>& kinds = IndexByteKinds();
     // Written through a pointer into a string grown a block at a time: one byte in gives at most nine
-    // out (a back-reference).
+    // out (a back-reference). Every copy step writes four bytes; only its length counts.
     constexpr std::size_t kBlock = 1 << 14;
     constexpr std::size_t kMaxOut = 9;
     std::string out;
@@ -50,50 +63,39 @@ std::string DecodeHeadwordIndex(std::string_view plain)
     // The current word is the output since wordStart.
     std::size_t wordStart = 0;
     std::string remembered;
-    const auto* p = reinterpret_cast<const unsigned char*>(plain.data());
-    for (std::size_t blockStart = 0; blockStart < plain.size(); blockStart += kBlock) {
-        const std::size_t blockEnd = std::min(plain.size(), blockStart + kBlock);
-        const std::size_t room = (blockEnd - blockStart) * kMaxOut;
+    const auto* p = reinterpret_cast<const unsigned char*>(input.data());
+    for (std::size_t blockStart = 0; blockStart < input.size(); blockStart += kBlock) {
+        const std::size_t blockEnd = std::min(input.size(), blockStart + kBlock);
+        const std::size_t room = (blockEnd - blockStart) * kMaxOut + 4;
         if (out.size() - length < room)
             out.resize(std::max(out.size() * 2, length + room));
         char* const base = out.data();
         char* w = base + length;
         std::size_t i = blockStart;
         while (i < blockEnd) {
-            const unsigned char c = p[i];
-            switch (kinds[c]) {
-            case kIndexCopy: {
-                std::size_t j = i + 1;
-                while (j < blockEnd && kinds[p[j]] == kIndexCopy)
-                    ++j;
-                std::memcpy(w, p + i, j - i);
-                w += j - i;
-                i = j;
-                continue;
+            for (; i < blockEnd; ++i) {
+                const IndexStep& step = table.steps[p[i]];
+                if (step.kind != kIndexCopy)
+                    break;
+                std::memcpy(w, step.bytes, 4);
+                w += step.length;
             }
-            case kIndexBackReference: {
-                const std::size_t n = c <= '&' ? c - 33u : c - 54u;
-                if (n < remembered.size())
-                    remembered.resize(n); // the cut is kept for a second reference in the same word
+            if (i == blockEnd)
+                break;
+            const IndexStep& step = table.steps[p[i++]];
+            if (step.kind == kIndexBackReference) {
+                if (step.take < remembered.size())
+                    remembered.resize(step.take); // the cut is kept for a second reference in the same word
                 std::memcpy(w, remembered.data(), remembered.size());
                 w += remembered.size();
-                break;
-            }
-            case kIndexCluster:
-                std::memcpy(w, g_aGlyphClusters[GlyphClusterOfLetter(c)], 3);
-                w += 3;
-                break;
-            default: {
+            } else {
                 // Positions are never remembered.
                 const std::size_t end = static_cast<std::size_t>(w - base);
                 if (wordStart == end || base[wordStart] < '0' || base[wordStart] > '9')
                     remembered.assign(base + wordStart, end - wordStart);
                 *w++ = ' ';
                 wordStart = end + 1;
-                break;
             }
-            }
-            ++i;
         }
         length = static_cast<std::size_t>(w - base);
     }
@@ -101,15 +103,29 @@ std::string DecodeHeadwordIndex(std::string_view plain)
     return out;
 }
 
+} // namespace
+
+std::string DecodeHeadwordIndex(std::string_view plain)
+{
+    static const IndexStepTable table(false);
+    return DecodeIndexBytes(plain, table);
+}
+
+std::string DecodeScrambledHeadwordIndex(std::string_view scrambled)
+{
+    static const IndexStepTable table(true);
+    return DecodeIndexBytes(scrambled, table);
+}
+
 std::string LoadHeadwordIndex(std::string_view startFolder, const LoadMessageFn& report)
 {
-    std::string plain;
-    if (!ReadScrambledFile(MakeStartFolderPath(startFolder, kHeadwordIndexFileName), plain)) {
+    std::string scrambled;
+    if (!ReadTextModeFile(MakeStartFolderPath(startFolder, kHeadwordIndexFileName), scrambled)) {
         if (report)
             report("File not Found");
         return {};
     }
-    return DecodeHeadwordIndex(plain);
+    return DecodeScrambledHeadwordIndex(scrambled);
 }
 
 std::string ReadHeadWordPos()

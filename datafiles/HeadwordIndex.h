@@ -13,6 +13,9 @@ inline constexpr std::string_view kHeadwordIndexFileName = "File44.txt";
 // string: blank-separated items alternating a headword and its position.
 std::string DecodeHeadwordIndex(std::string_view plain);
 
+// The same from the index file's bytes as read, descrambling on the way.
+std::string DecodeScrambledHeadwordIndex(std::string_view scrambled);
+
 // Reads and decodes "File44.txt" of the start folder. A missing file reports "File not Found" and
 // gives an empty index.
 std::string LoadHeadwordIndex(std::string_view startFolder, const LoadMessageFn& report);

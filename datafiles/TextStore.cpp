@@ -2,6 +2,7 @@
 #include "datafiles/TextStore.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 
@@ -39,9 +40,24 @@ private:
 
 namespace {
 
-// The expansion as a table: for each state (English, Tamil, Tamil with the literal flag) and byte, the
-// bytes written and the next state. The loop then has no data-dependent branch.
-enum ExpansionMode : unsigned char { kEnglish, kTamil, kTamilLiteral, kModeCount };
+// The expansion as a table: for each state and byte, the bytes written and the next state.
+// English mode keeps the literal flag aside for the return to Tamil mode, so it counts as two modes; a
+// step's next mode is then the whole state and a mode change needs no further test.
+enum ExpansionMode : unsigned char { kEnglish, kEnglishLiteral, kTamil, kTamilLiteral, kModeCount };
+
+inline bool IsEnglishMode(unsigned mode) { return mode == kEnglish || mode == kEnglishLiteral; }
+inline bool IsLiteralMode(unsigned mode) { return mode == kEnglishLiteral || mode == kTamilLiteral; }
+inline unsigned ModeOf(const TextExpansionState& state)
+{
+    if (state.bEnglish)
+        return state.bLiteral ? kEnglishLiteral : kEnglish;
+    return state.bLiteral ? kTamilLiteral : kTamil;
+}
+inline void StoreMode(unsigned mode, TextExpansionState& state)
+{
+    state.bEnglish = IsEnglishMode(mode);
+    state.bLiteral = IsLiteralMode(mode);
+}
 
 struct alignas(16) ExpansionStep {
     char bytes[kMaxExpansion];
@@ -62,9 +78,9 @@ struct ExpansionTable {
                 step.bytes[0] = static_cast<char>(c);
                 step.length = 1;
                 step.next = static_cast<unsigned char>(mode);
-                if (mode == kEnglish) {
+                if (IsEnglishMode(static_cast<unsigned>(mode))) {
                     if (c == '@' || c == '#') {
-                        step.next = kTamil; // the literal flag is restored below
+                        step.next = mode == kEnglishLiteral ? kTamilLiteral : kTamil;
                     } else if (c >= kFirstPhraseByte && c < kFirstPhraseByte + kEnglishPhraseCount) {
                         const std::string_view phrase = g_aEnglishPhrases[c - kFirstPhraseByte];
                         std::memcpy(step.bytes, phrase.data(), phrase.size());
@@ -73,7 +89,7 @@ struct ExpansionTable {
                 } else if (c >= 128) {
                     // copied
                 } else if (c == '$') {
-                    step.next = kEnglish;
+                    step.next = mode == kTamilLiteral ? kEnglishLiteral : kEnglish;
                 } else if (c == '/') {
                     step.next = kTamilLiteral;
                 } else if (c == '@') {
@@ -84,6 +100,8 @@ struct ExpansionTable {
                 }
                 step.special = step.next != mode || c == '#' || c == '/';
                 step.headStop = step.special || (step.length == 1 && c >= '0' && c <= '9');
+                if (step.headStop && (step.length != 1 || step.bytes[0] != static_cast<char>(c)))
+                    std::abort();
             }
         }
     }
@@ -113,32 +131,76 @@ const ExpansionTable& GetExpansionTable()
 }
 
 // The same steps indexed by the scrambled byte, so that descrambling costs nothing extra.
+// Beside them, per scrambled byte, the next mode from each mode (twice the mode, at bits 2 * mode + 1 and
+// up) and whether the byte meets the head machine. Mode changes then cost a shift and a mask in the
+// loop instead of a mispredicted exit from it.
+constexpr std::uint32_t kStopsBody = 1u << 9;  // "#" or "/"
+constexpr std::uint32_t kStopsHead = 1u << 10; // "#", "/" or a digit
+
 struct ScrambledExpansionTable {
     ExpansionStep steps[kModeCount][256];
+    std::uint32_t classes[256];
     ScrambledExpansionTable()
     {
         const ExpansionTable& plain = GetExpansionTable();
         const auto& descramble = DescrambleTable();
-        for (int mode = 0; mode < kModeCount; ++mode)
-            for (int b = 0; b < 256; ++b)
-                steps[mode][b] = plain.steps[mode][descramble[b]];
+        for (int b = 0; b < 256; ++b) {
+            const unsigned char c = descramble[b];
+            classes[b] = 0;
+            for (int mode = 0; mode < kModeCount; ++mode) {
+                steps[mode][b] = plain.steps[mode][c];
+                classes[b] |= (2u * steps[mode][b].next) << (2 * mode);
+            }
+            if (c == '#' || c == '/')
+                classes[b] |= kStopsBody | kStopsHead;
+            else if (c >= '0' && c <= '9')
+                classes[b] |= kStopsHead;
+        }
     }
 };
+
+// Expands bytes from i up to the first that stops at the head machine (or blockEnd), following mode
+// changes on the way; twiceMode is kept doubled so that the next one is one shift and one mask away.
+inline std::size_t ExpandSpan(const ScrambledExpansionTable& table, const unsigned char* bytes, std::size_t i,
+                              std::size_t blockEnd, std::uint32_t stops, unsigned& mode, char*& w)
+{
+    const ExpansionStep* const steps = &table.steps[0][0];
+    unsigned twiceMode = 2 * mode;
+    char* out = w;
+    auto expand = [&](unsigned b, std::uint32_t cls) {
+        const ExpansionStep& step = steps[twiceMode * 128 + b];
+        std::memcpy(out, step.bytes, kMaxExpansion);
+        out += step.length;
+        twiceMode = (cls >> twiceMode) & 6u;
+    };
+    // Four bytes a test while none of them stops.
+    for (; i + 4 <= blockEnd; i += 4) {
+        const unsigned b0 = bytes[i], b1 = bytes[i + 1], b2 = bytes[i + 2], b3 = bytes[i + 3];
+        const std::uint32_t c0 = table.classes[b0], c1 = table.classes[b1], c2 = table.classes[b2],
+                            c3 = table.classes[b3];
+        if ((c0 | c1 | c2 | c3) & stops)
+            break;
+        expand(b0, c0);
+        expand(b1, c1);
+        expand(b2, c2);
+        expand(b3, c3);
+    }
+    for (; i < blockEnd; ++i) {
+        const unsigned b = bytes[i];
+        const std::uint32_t cls = table.classes[b];
+        if (cls & stops)
+            break;
+        expand(b, cls);
+    }
+    mode = twiceMode / 2;
+    w = out;
+    return i;
+}
 
 const ScrambledExpansionTable& GetScrambledExpansionTable()
 {
     static const ScrambledExpansionTable table;
     return table;
-}
-
-// Mode after a step; English mode keeps the literal flag aside and goes back to it.
-inline void ApplyModeChange(const ExpansionStep& step, unsigned& mode, bool& literal)
-{
-    if (step.next == mode)
-        return;
-    if (mode != kEnglish)
-        literal = step.next == kTamilLiteral || (step.next == kEnglish && literal);
-    mode = step.next == kTamil && mode == kEnglish && literal ? unsigned{kTamilLiteral} : unsigned{step.next};
 }
 
 } // namespace
@@ -148,9 +210,7 @@ void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, st
     const ExpansionTable& table = GetExpansionTable();
     OutputBuffer buffer(out);
     constexpr std::size_t kBlock = 1 << 14;
-    // English mode keeps the literal flag aside; leaving English mode goes back to it.
-    bool literal = state.bLiteral;
-    unsigned mode = state.bEnglish ? kEnglish : literal ? kTamilLiteral : kTamil;
+    unsigned mode = ModeOf(state);
     const auto* bytes = reinterpret_cast<const unsigned char*>(plain.data());
     for (std::size_t blockStart = 0; blockStart < plain.size(); blockStart += kBlock) {
         const std::size_t blockEnd = std::min(plain.size(), blockStart + kBlock);
@@ -172,13 +232,12 @@ void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, st
             const ExpansionStep& step = steps[bytes[i++]];
             std::memcpy(w, step.bytes, kMaxExpansion);
             w += step.length;
-            ApplyModeChange(step, mode, literal);
+            mode = step.next;
         }
         buffer.Commit(w);
     }
     buffer.Finish();
-    state.bEnglish = mode == kEnglish;
-    state.bLiteral = mode == kEnglish ? literal : mode == kTamilLiteral;
+    StoreMode(mode, state);
 }
 
 std::string ExpandFrontCodedHeads(std::string_view decoded)
@@ -243,8 +302,7 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
     constexpr std::size_t kBlock = 1 << 14;
     // Room beyond a block's expansions: a count can put up to nine bytes where one byte stood.
     constexpr std::size_t kSlack = 4 * kMaxExpansion;
-    bool literal = state.bLiteral;
-    unsigned mode = state.bEnglish ? kEnglish : literal ? kTamilLiteral : kTamil;
+    unsigned mode = ModeOf(state);
     // The head machine of one file. The head being collected is written straight into the output,
     // from headStart on; a count rewrites it from the remembered head.
     bool inHead = false;
@@ -284,38 +342,20 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
         w = buffer.Reserve((blockEnd - blockStart) * kMaxExpansion + kSlack);
         std::size_t i = blockStart;
         while (i < blockEnd) {
-            // Up to the next byte that changes the mode or meets the head machine, bytes expand as
-            // they stand, in a body and in a head alike.
-            const ExpansionStep* steps = table.steps[mode];
-            if (!inHead) {
-                for (; i < blockEnd; ++i) {
-                    const ExpansionStep& step = steps[bytes[i]];
-                    if (step.special)
-                        break;
-                    std::memcpy(w, step.bytes, kMaxExpansion);
-                    w += step.length;
-                }
-            } else {
-                for (; i < blockEnd; ++i) {
-                    const ExpansionStep& step = steps[bytes[i]];
-                    if (step.headStop)
-                        break;
-                    std::memcpy(w, step.bytes, kMaxExpansion);
-                    w += step.length;
-                }
-            }
+            // Up to the next byte that meets the head machine, bytes expand as they stand, in a body
+            // and in a head alike.
+            i = ExpandSpan(table, bytes, i, blockEnd, inHead ? kStopsHead : kStopsBody, mode, w);
             if (i == blockEnd)
                 break;
-            const ExpansionStep& step = steps[bytes[i++]];
-            ApplyModeChange(step, mode, literal);
-            for (unsigned k = 0; k < step.length; ++k)
-                headByte(step.bytes[k]);
+            // Every byte that stops a span stands for itself (checked when the table is made).
+            const ExpansionStep& step = table.steps[mode][bytes[i++]];
+            mode = step.next;
+            headByte(step.bytes[0]);
         }
         buffer.Commit(w);
     }
     buffer.Finish();
-    state.bEnglish = mode == kEnglish;
-    state.bLiteral = mode == kEnglish ? literal : mode == kTamilLiteral;
+    StoreMode(mode, state);
 }
 
 void AppendEntries(std::string_view decoded, TextStoreSink& store) { store.AppendText(ExpandFrontCodedHeads(decoded)); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/DataFile.h"
 #include "datafiles/HeadwordIndex.h"
 #include "datafiles/TextStoreTables.h"
 
@@ -178,7 +179,21 @@ TEST(IndexScan, DecodeHeadwordIndexDecodesAsTheBytewiseDecoder)
         const int length = trial % 10 == 9 ? 40000 + static_cast<int>(rng() % 30000) : static_cast<int>(rng() % 2000);
         for (int k = 0; k < length; ++k)
             plain += rng() % 3 ? special[rng() % special.size()] : static_cast<char>(rng() % 256);
-        ASSERT_EQ(DecodeHeadwordIndex(plain), PlainDecodeHeadwordIndex(plain)) << "trial " << trial;
+        const std::string expected = PlainDecodeHeadwordIndex(plain);
+        ASSERT_EQ(DecodeHeadwordIndex(plain), expected) << "trial " << trial;
+        ASSERT_EQ(DecodeScrambledHeadwordIndex(ScrambleBytes(plain)), expected) << "trial " << trial;
+    }
+    // Long runs of copied bytes and clusters, ended by a blank or a back-reference at every offset of a
+    // work block's edge.
+    const std::string copies = "AZam09\xE8\xFF";
+    for (int shift = -5; shift <= 5; ++shift) {
+        std::string plain;
+        while (plain.size() < (1u << 15) + 40)
+            plain += rng() % 400 ? copies[rng() % copies.size()] : special[rng() % 7];
+        plain[static_cast<std::size_t>((1 << 14) + shift)] = special[rng() % 7];
+        const std::string expected = PlainDecodeHeadwordIndex(plain);
+        ASSERT_EQ(DecodeHeadwordIndex(plain), expected) << "shift " << shift;
+        ASSERT_EQ(DecodeScrambledHeadwordIndex(ScrambleBytes(plain)), expected) << "shift " << shift;
     }
 }
 

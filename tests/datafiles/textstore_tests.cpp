@@ -181,6 +181,137 @@ TEST(DecodeDictionaryFile, EqualsDescrambleExpandAndHeads)
     }
 }
 
+// The decoding of one file byte by byte, written from the rules alone: the expansion state machine,
+// then the head machine over what it writes.
+struct ReferenceDecoder {
+    bool english = false;
+    bool literal = false;
+
+    std::string DecodeFile(std::string_view plain)
+    {
+        std::string expanded;
+        for (const char ch : plain) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (english) {
+                if (c == '@' || c == '#') {
+                    english = false;
+                    expanded += ch;
+                } else if (c >= 161 && c <= 222) {
+                    expanded += g_aEnglishPhrases[c - 161];
+                } else {
+                    expanded += ch;
+                }
+            } else if (c >= 128) {
+                expanded += ch;
+            } else if (c == '$') {
+                english = true;
+                expanded += ch;
+            } else if (c == '/') {
+                literal = true;
+                expanded += ch;
+            } else if (c == '@') {
+                literal = false;
+                expanded += ch;
+            } else if (!literal && c >= 'A' && c <= 'Z') {
+                expanded += Cluster((c & 31) - 1);
+            } else if (!literal && c >= 'a' && c <= 'm') {
+                expanded += Cluster(26 + (c & 31) - 1);
+            } else {
+                expanded += ch;
+            }
+        }
+        std::string out;
+        bool inHead = false;
+        std::string head, remembered;
+        for (const char c : expanded) {
+            if (c == '#') {
+                if (inHead)
+                    out += head;
+                out += '#';
+                inHead = true;
+                head.clear();
+            } else if (c == '/') {
+                inHead = false;
+                out += head + "/";
+                remembered = head;
+                head.clear();
+            } else if (!inHead) {
+                out += c;
+            } else if (c >= '1' && c <= '9') {
+                head = remembered.substr(0, static_cast<std::size_t>(c - '0'));
+                remembered.clear();
+            } else if (c != '0') {
+                head += c;
+            }
+        }
+        if (inHead)
+            out += head;
+        return out;
+    }
+};
+
+// The loader's decoder against the byte-wise one on inputs made to hit its fast paths: long runs with no
+// byte that stops them, stopping and mode bytes at every offset of a run, runs ending at the edges of
+// its work blocks, and stopping bytes back to back.
+TEST(DecodeDictionaryFile, EqualsByteWiseReference)
+{
+    std::mt19937 rng(23);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::string stops = "#/@$0123456789";
+    // Bytes that expand, or stand for themselves, in one mode or the other.
+    auto filler = [&] {
+        switch (pick(0, 4)) {
+        case 0: return static_cast<char>(pick(161, 222)); // phrases in English mode
+        case 1: return static_cast<char>(pick('A', 'z')); // clusters in Tamil mode
+        case 2: return static_cast<char>(pick(128, 255));
+        default: return static_cast<char>(pick(0, 255));
+        }
+    };
+    std::vector<std::string> inputs;
+    for (int offset = 0; offset < 40; ++offset)
+        for (const char stop : stops) {
+            std::string plain;
+            for (int k = 0; k < 3; ++k) {
+                for (int j = 0; j < offset; ++j)
+                    plain += filler();
+                plain += stop;
+            }
+            inputs.push_back(plain);
+        }
+    for (const std::size_t edge : {std::size_t{1} << 14, std::size_t{2} << 14}) {
+        for (int shift = -6; shift <= 6; ++shift) {
+            std::string plain;
+            while (plain.size() < edge + 64)
+                plain += pick(0, 9) == 0 ? stops[pick(0, static_cast<int>(stops.size()) - 1)] : filler();
+            // A head open across the edge, then a stopping byte just before, at or after it.
+            plain[edge - 20] = '#';
+            plain[static_cast<std::size_t>(static_cast<long>(edge) + shift)] = stops[pick(0, static_cast<int>(stops.size()) - 1)];
+            inputs.push_back(plain);
+        }
+    }
+    for (int trial = 0; trial < 30; ++trial) {
+        std::string plain;
+        const int runs = pick(1, 40);
+        for (int r = 0; r < runs; ++r) {
+            const int length = pick(0, 3) == 0 ? pick(1000, 20000) : pick(0, 9);
+            for (int j = 0; j < length; ++j)
+                plain += filler();
+            for (int j = pick(1, 4); j > 0; --j)
+                plain += stops[pick(0, static_cast<int>(stops.size()) - 1)];
+        }
+        inputs.push_back(plain);
+    }
+    ReferenceDecoder reference;
+    TextExpansionState state;
+    for (std::size_t n = 0; n < inputs.size(); ++n) {
+        std::string got;
+        DecodeDictionaryFile(ScrambleBytes(inputs[n]), state, got);
+        ASSERT_EQ(got, reference.DecodeFile(inputs[n])) << "input " << n;
+        ASSERT_EQ(state.bEnglish, reference.english) << "input " << n;
+        ASSERT_EQ(state.bLiteral, reference.literal) << "input " << n;
+    }
+}
+
 TEST(LoadDictionaryText, MissingFileReportsAndStops)
 {
     TextFolder folder;
