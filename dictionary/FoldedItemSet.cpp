@@ -22,6 +22,7 @@ bool EqualFolded(std::string_view a, std::string_view b)
 void FoldedItemSet::Clear()
 {
     m_slots.clear();
+    m_tags.clear();
     m_count = 0;
     m_recent = 0;
 }
@@ -41,11 +42,14 @@ bool FoldedItemSet::Contains(const std::vector<std::string>& items, std::string_
     if (m_recent != 0 && m_recent <= items.size() && EqualFolded(items[m_recent - 1], word))
         return true;
     const std::uint32_t hash = Hash(word);
+    const std::uint8_t tag = TagOf(hash);
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = SlotOf(hash, mask);; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (slot.item == 0)
+        if (m_tags[i] == 0)
             return false;
+        if (m_tags[i] != tag)
+            continue;
+        const Slot& slot = m_slots[i];
         if (slot.hash == hash && EqualFolded(items[slot.item - 1], word)) {
             m_recent = slot.item;
             return true;
@@ -53,34 +57,34 @@ bool FoldedItemSet::Contains(const std::vector<std::string>& items, std::string_
     }
 }
 
+void FoldedItemSet::Place(Slot slot)
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = SlotOf(slot.hash, mask);
+    while (m_tags[i] != 0)
+        i = (i + 1) & mask;
+    m_slots[i] = slot;
+    m_tags[i] = TagOf(slot.hash);
+}
+
 void FoldedItemSet::Add(const std::vector<std::string>& items, std::size_t index)
 {
     if ((m_count + 1) * 2 > m_slots.size())
         Grow(items);
-    const std::uint32_t hash = Hash(items[index]);
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = SlotOf(hash, mask);
-    while (m_slots[i].item != 0)
-        i = (i + 1) & mask;
-    m_slots[i] = {hash, static_cast<std::uint32_t>(index + 1)};
+    Place({Hash(items[index]), static_cast<std::uint32_t>(index + 1)});
     ++m_count;
     m_recent = index + 1;
 }
 
-void FoldedItemSet::Grow(const std::vector<std::string>& items)
+void FoldedItemSet::Grow(const std::vector<std::string>&)
 {
     std::vector<Slot> old;
     old.swap(m_slots);
     m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-    const std::size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.item == 0)
-            continue;
-        std::size_t i = SlotOf(slot.hash, mask);
-        while (m_slots[i].item != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
-    }
+    m_tags.assign(m_slots.size(), 0);
+    for (const Slot& slot : old)
+        if (slot.item != 0)
+            Place(slot);
 }
 
 void PositionSet::Clear()

@@ -28,7 +28,13 @@ private:
     {
         return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 11400714819323198485ull) >> 32) & mask;
     }
+    // A slot's tag: a byte of its hash, never 0 (0 marks an empty slot).
+    static std::uint8_t TagOf(std::uint32_t hash) { return static_cast<std::uint8_t>(hash >> 25 | 0x80); }
     void Grow(const std::vector<std::string>& items);
+    void Place(Slot slot);
+    // The tags beside the slots: a new word's probe reads them alone, a quarter of the memory, which
+    // stays in cache where the slots of a long list would not.
+    std::vector<std::uint8_t> m_tags;
     std::vector<Slot> m_slots;
     std::size_t m_count = 0;
     // The item last added or found (index + 1, 0 for none): hits in one entry ask for it again, and

@@ -108,11 +108,13 @@ std::string_view EntryViewAt(std::string_view store, int position)
 std::string HeadwordOfEntryText(std::string_view text)
 {
     const size_t slash = text.find('/');
-    const size_t tilde = text.find('~');
-    if (slash == std::string_view::npos && tilde == std::string_view::npos)
-        return {};
     // Positions as signed offsets: a missing "/" counts as -1.
     const long s = slash == std::string_view::npos ? -1 : static_cast<long>(slash);
+    // A first "~" at s + 3 or later gives the head a missing one gives, so the search for it stops
+    // there instead of running through the whole entry at every search hit.
+    const size_t tilde = text.substr(0, static_cast<size_t>(s + 3)).find('~');
+    if (slash == std::string_view::npos && tilde == std::string_view::npos)
+        return {};
     const long t = tilde == std::string_view::npos ? -1 : static_cast<long>(tilde);
     std::string head;
     if (tilde == std::string_view::npos || t - s >= 3) {
