@@ -306,10 +306,12 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
     constexpr std::size_t kSlack = 4 * kMaxExpansion;
     unsigned mode = ModeOf(state);
     // The head machine of one file. The head being collected is written straight into the output,
-    // from headStart on; a count rewrites it from the remembered head.
+    // from headStart on; a count rewrites it from the remembered head, an earlier stretch of the output
+    // (it ended before the current head began, so the two never overlap).
     bool inHead = false;
     std::size_t headStart = 0;
-    std::string remembered;
+    std::size_t rememberedStart = 0;
+    std::size_t rememberedLength = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(scrambled.data());
     char* w = nullptr;
     // One expanded byte through the head machine.
@@ -319,10 +321,9 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
             inHead = true;
             headStart = static_cast<std::size_t>(w - buffer.Base());
         } else if (x == '/') {
-            if (inHead)
-                remembered.assign(buffer.Base() + headStart, w);
-            else
-                remembered.clear(); // nothing was collected since the last head ended
+            // Outside a head nothing was collected since the last head ended.
+            rememberedStart = headStart;
+            rememberedLength = inHead ? static_cast<std::size_t>(w - buffer.Base()) - headStart : 0;
             *w++ = '/';
             inHead = false;
         } else if (!inHead) {
@@ -330,11 +331,11 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
         } else if (x == '0') {
             // No shared prefix.
         } else if (x >= '1' && x <= '9') {
-            const std::size_t n = std::min(static_cast<std::size_t>(x - '0'), remembered.size());
+            const std::size_t n = std::min(static_cast<std::size_t>(x - '0'), rememberedLength);
             w = buffer.Base() + headStart;
-            std::memcpy(w, remembered.data(), n);
+            std::memcpy(w, buffer.Base() + rememberedStart, n);
             w += n;
-            remembered.clear();
+            rememberedLength = 0;
         } else {
             *w++ = x;
         }
