@@ -131,15 +131,17 @@ const ExpansionTable& GetExpansionTable()
 }
 
 // The same steps indexed by the scrambled byte, so that descrambling costs nothing extra.
-// Beside them, per scrambled byte, the next mode from each mode (twice the mode, at bits 2 * mode + 1 and
-// up) and whether the byte meets the head machine. Mode changes then cost a shift and a mask in the
-// loop instead of a mispredicted exit from it.
-constexpr std::uint32_t kStopsBody = 1u << 9;  // "#" or "/"
-constexpr std::uint32_t kStopsHead = 1u << 10; // "#", "/" or a digit
+// Beside them, for the loop over a span: per scrambled byte and mode, the bytes written, and one word per
+// scrambled byte holding, in byte 8 * mode, the length less one (bits 0-2) and eight times the next mode
+// (bits 3-4), and above those whether the byte meets the head machine. A mode change then costs a shift
+// and a mask instead of a mispredicted exit from the loop.
+constexpr std::uint64_t kStopsBody = 1ull << 32; // "#" or "/"
+constexpr std::uint64_t kStopsHead = 1ull << 33; // "#", "/" or a digit
 
 struct ScrambledExpansionTable {
     ExpansionStep steps[kModeCount][256];
-    std::uint32_t classes[256];
+    std::uint64_t expansions[kModeCount * 256];
+    std::uint64_t classes[256];
     ScrambledExpansionTable()
     {
         const ExpansionTable& plain = GetExpansionTable();
@@ -148,8 +150,9 @@ struct ScrambledExpansionTable {
             const unsigned char c = descramble[b];
             classes[b] = 0;
             for (int mode = 0; mode < kModeCount; ++mode) {
-                steps[mode][b] = plain.steps[mode][c];
-                classes[b] |= (2u * steps[mode][b].next) << (2 * mode);
+                const ExpansionStep& step = steps[mode][b] = plain.steps[mode][c];
+                std::memcpy(&expansions[mode * 256 + b], step.bytes, kMaxExpansion);
+                classes[b] |= static_cast<std::uint64_t>((step.length - 1u) | (step.next * 8u)) << (8 * mode);
             }
             if (c == '#' || c == '/')
                 classes[b] |= kStopsBody | kStopsHead;
@@ -160,23 +163,22 @@ struct ScrambledExpansionTable {
 };
 
 // Expands bytes from i up to the first that stops at the head machine (or blockEnd), following mode
-// changes on the way; twiceMode is kept doubled so that the next one is one shift and one mask away.
+// changes on the way; the mode is kept as eight times itself, the shift to its byte of a class word.
 inline std::size_t ExpandSpan(const ScrambledExpansionTable& table, const unsigned char* bytes, std::size_t i,
-                              std::size_t blockEnd, std::uint32_t stops, unsigned& mode, char*& w)
+                              std::size_t blockEnd, std::uint64_t stops, unsigned& mode, char*& w)
 {
-    const ExpansionStep* const steps = &table.steps[0][0];
-    unsigned twiceMode = 2 * mode;
+    unsigned shift = 8 * mode;
     char* out = w;
-    auto expand = [&](unsigned b, std::uint32_t cls) {
-        const ExpansionStep& step = steps[twiceMode * 128 + b];
-        std::memcpy(out, step.bytes, kMaxExpansion);
-        out += step.length;
-        twiceMode = (cls >> twiceMode) & 6u;
+    auto expand = [&](unsigned b, std::uint64_t cls) {
+        const unsigned e = static_cast<unsigned>(cls >> shift);
+        std::memcpy(out, &table.expansions[shift * 32 + b], kMaxExpansion);
+        out += (e & 7u) + 1;
+        shift = e & 0x18u;
     };
     // Four bytes a test while none of them stops.
     for (; i + 4 <= blockEnd; i += 4) {
         const unsigned b0 = bytes[i], b1 = bytes[i + 1], b2 = bytes[i + 2], b3 = bytes[i + 3];
-        const std::uint32_t c0 = table.classes[b0], c1 = table.classes[b1], c2 = table.classes[b2],
+        const std::uint64_t c0 = table.classes[b0], c1 = table.classes[b1], c2 = table.classes[b2],
                             c3 = table.classes[b3];
         if ((c0 | c1 | c2 | c3) & stops)
             break;
@@ -187,12 +189,12 @@ inline std::size_t ExpandSpan(const ScrambledExpansionTable& table, const unsign
     }
     for (; i < blockEnd; ++i) {
         const unsigned b = bytes[i];
-        const std::uint32_t cls = table.classes[b];
+        const std::uint64_t cls = table.classes[b];
         if (cls & stops)
             break;
         expand(b, cls);
     }
-    mode = twiceMode / 2;
+    mode = shift / 8;
     w = out;
     return i;
 }
