@@ -60,9 +60,11 @@ std::string DecodeIndexBytes(std::string_view input, const IndexStepTable& table
     constexpr std::size_t kMaxOut = 9;
     std::string out;
     std::size_t length = 0;
-    // The current word is the output since wordStart.
+    // The current word is the output since wordStart; the remembered word is an earlier stretch of the
+    // output, never copied out.
     std::size_t wordStart = 0;
-    std::string remembered;
+    std::size_t rememberedStart = 0;
+    std::size_t rememberedLength = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(input.data());
     for (std::size_t blockStart = 0; blockStart < input.size(); blockStart += kBlock) {
         const std::size_t blockEnd = std::min(input.size(), blockStart + kBlock);
@@ -84,15 +86,18 @@ std::string DecodeIndexBytes(std::string_view input, const IndexStepTable& table
                 break;
             const IndexStep& step = table.steps[p[i++]];
             if (step.kind == kIndexBackReference) {
-                if (step.take < remembered.size())
-                    remembered.resize(step.take); // the cut is kept for a second reference in the same word
-                std::memcpy(w, remembered.data(), remembered.size());
-                w += remembered.size();
+                // The cut is kept for a second reference in the same word. The remembered word ended
+                // before the current one began, so the stretches do not overlap.
+                rememberedLength = std::min<std::size_t>(rememberedLength, step.take);
+                std::memcpy(w, base + rememberedStart, rememberedLength);
+                w += rememberedLength;
             } else {
                 // Positions are never remembered.
                 const std::size_t end = static_cast<std::size_t>(w - base);
-                if (wordStart == end || base[wordStart] < '0' || base[wordStart] > '9')
-                    remembered.assign(base + wordStart, end - wordStart);
+                if (wordStart == end || base[wordStart] < '0' || base[wordStart] > '9') {
+                    rememberedStart = wordStart;
+                    rememberedLength = end - wordStart;
+                }
                 *w++ = ' ';
                 wordStart = end + 1;
             }
