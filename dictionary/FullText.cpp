@@ -33,9 +33,12 @@ struct RecordedHit {
     std::string headword;
 };
 
-RecordedHit RecordHit(FullTextHost& host, int hit) {
+// head is the search's buffer for the entry's head, reused from hit to hit (no allocation per hit).
+RecordedHit RecordHit(FullTextHost& host, int hit, std::string& head) {
     const int entry = std::max(host.FindEntryStart(hit), 0);
-    const std::string head = host.TextStore().GetTextRange(entry, entry + kEntryHeadChars);
+    const std::string_view text = host.TextStore().GetText();
+    const std::size_t from = std::min(static_cast<std::size_t>(entry), text.size());
+    head.assign(text.substr(from, kEntryHeadChars));
     return {entry, host.AddHeadwordToResults(head)};
 }
 
@@ -62,6 +65,7 @@ void SearchFullText(FullTextHost& host, const std::string& key) {
     RichEditModel& store = host.TextStore();
     const int length = store.GetTextLength();
     int start = 0;
+    std::string head;
     while (!key.empty()) {
         const CharRange hit = store.FindText(platform::kFindMatchCase, {start, length}, key);
         if (hit.min < 0) break;
@@ -70,7 +74,7 @@ void SearchFullText(FullTextHost& host, const std::string& key) {
         if (!IsTamilGlyphByte(ByteAt(store, hit.min - 1)) && !IsTamilGlyphByte(ByteAt(store, hit.max)) &&
             EqualsNoCase(GetWordAtHit(store, hit.min, hit.max), key)) {
             accepted = true;
-            const RecordedHit recorded = RecordHit(host, hit.min);
+            const RecordedHit recorded = RecordHit(host, hit.min, head);
             ++g_nFullTextHits;
             if (EqualsNoCase(recorded.headword, key) && host.IsMeaningViewEmpty())
                 host.ShowEntry(host.GetEntryText(recorded.entry));
@@ -99,13 +103,14 @@ bool SearchTamilPartial(FullTextHost& host, const std::string& key) {
     RichEditModel& store = host.TextStore();
     const int length = store.GetTextLength();
     int start = 0;
+    std::string head;
     while (!key.empty()) {
         const CharRange hit = store.FindText(platform::kFindMatchCase, {start, length}, key);
         if (hit.min < 0) break;
         if (KeepsLetterBoundaries(ByteAt(store, hit.min - 1), ByteAt(store, hit.max),
                                   ByteAt(store, hit.max - 2))) {
             found = true;
-            const RecordedHit recorded = RecordHit(host, hit.min);
+            const RecordedHit recorded = RecordHit(host, hit.min, head);
             ++g_nFullTextHits;
             if (EqualsNoCase(recorded.headword, key) && host.IsMeaningViewEmpty()) {
                 host.ShowEntry(host.GetEntryText(recorded.entry));
@@ -158,6 +163,7 @@ void SearchEnglish(FullTextHost& host) {
     int start = 0;
     const unsigned flags = host.PartialWordOption() ? platform::kFindMatchCase : platform::kFindWholeWord;
     const bool refuseBesideWordChar = host.WholeWordOption() || host.RootWordOption();
+    std::string head;
     while (true) {
         host.SetWaitCursor(true);
         const CharRange hit = store.FindText(flags, {start, length}, word);
@@ -169,7 +175,7 @@ void SearchEnglish(FullTextHost& host) {
             start = hit.min + n;
             continue;
         }
-        const RecordedHit recorded = RecordHit(host, hit.min);
+        const RecordedHit recorded = RecordHit(host, hit.min, head);
         ++count;
         if (!shown) {
             host.ShowEntry(host.GetEntryText(recorded.entry));

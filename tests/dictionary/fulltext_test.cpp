@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,52 @@ TEST(ProgressPercent, IsTheSharePassedTruncated) {
     EXPECT_EQ(ProgressPercent(500, 1000), 50);
     EXPECT_EQ(ProgressPercent(1, 3), 33);
     EXPECT_EQ(ProgressPercent(0, 0), 0);
+}
+
+// Each search hands every accepted hit's entry head over as the store's first 50 characters from the
+// entry's start (the store's start for a hit before the first entry), hit after hit, also for entries
+// shorter than 50 characters, one that ends the store and heads of every length.
+class HeadRecordingHost : public RecordingHost {
+public:
+    using RecordingHost::RecordingHost;
+    std::string AddHeadwordToResults(const std::string& entryHead) override {
+        heads.emplace_back(pending, entryHead);
+        return RecordingHost::AddHeadwordToResults(entryHead);
+    }
+    std::vector<std::pair<int, std::string>> heads;
+};
+
+TEST_F(FullTextTest, EveryHitHandsOverTheEntrysFirstFiftyCharacters) {
+    std::mt19937 rng(53);
+    std::size_t handed[3] = {};
+    for (int round = 0; round < 40; ++round) {
+        std::string text = round % 2 ? "the start " : "";
+        for (int entry = static_cast<int>(rng() % 30); entry >= 0; --entry) {
+            text += "#h" + std::to_string(entry) + "/";
+            const char* pieces[] = {"the", " ", "\xE8", "\xAA", "x", "other "};
+            for (int n = static_cast<int>(rng() % 40); n > 0; --n)
+                text += pieces[rng() % std::size(pieces)];
+        }
+        for (int search = 0; search < 3; ++search) {
+            HeadRecordingHost host(text);
+            host.input = "the";
+            host.partial = true;
+            if (search == 0)
+                SearchEnglish(host);
+            else if (search == 1)
+                SearchTamilPartial(host, "\xE8");
+            else
+                SearchFullText(host, "\xE8");
+            for (const auto& [entry, head] : host.heads) {
+                const int from = std::max(entry, 0);
+                ASSERT_EQ(head, host.store.GetTextRange(from, from + kEntryHeadChars))
+                    << "round " << round << " search " << search << " entry " << entry;
+            }
+            handed[search] += host.heads.size();
+        }
+    }
+    for (const std::size_t n : handed)
+        EXPECT_GT(n, 100u);
 }
 
 }  // namespace
