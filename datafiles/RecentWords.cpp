@@ -18,24 +18,22 @@ bool WholeCodes(const std::string& word, std::string& codes)
     return !codes.empty() && (CodesToTamFontText(codes) == word || CodesToTabFontText(codes) == word);
 }
 
-// A Tamil word read from the list file and the same word typed can stand in different byte forms
-// (TAM and TAB font text): they are one word when their letter codes are.
-bool SameTamilWord(const std::string& a, const std::string& b)
-{
-    if (EqualsNoCase(a, b))
-        return true;
-    std::string codesA, codesB;
-    return WholeCodes(a, codesA) && WholeCodes(b, codesB) && codesA == codesB;
-}
-
 } // namespace
 
 bool AddRecentWord(std::vector<std::string>& list, const std::string& word, bool english)
 {
     const size_t searched = english ? std::min<size_t>(list.size(), kRecentCapacity) : list.size();
-    for (size_t i = 0; i < searched; ++i)
-        if (english ? EqualsNoCase(list[i], word) : SameTamilWord(list[i], word))
+    // A Tamil word read from the list file and the same word typed can stand in different byte forms
+    // (TAM and TAB font text): they are one word when their letter codes are. The typed word's codes
+    // are made once for the whole list.
+    std::string wordCodes, itemCodes;
+    const bool wordHasCodes = !english && WholeCodes(word, wordCodes);
+    for (size_t i = 0; i < searched; ++i) {
+        if (EqualsNoCase(list[i], word))
             return false;
+        if (wordHasCodes && WholeCodes(list[i], itemCodes) && itemCodes == wordCodes)
+            return false;
+    }
     if (list.size() == kRecentCapacity)
         list.erase(list.begin() + (kRecentCapacity - 1));
     list.insert(list.begin(), word);
