@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -140,6 +141,9 @@ public:
     std::string LoadHeadwordIndex();
     std::string ReadHeadWordPos();
     int FindInIndex(std::string index, std::string key);
+    // The browser's page counts and page files, read on a thread of their own while the window goes on
+    // with its start (they need neither the store nor the index); LoadBrowserData waits for them.
+    void StartBrowserData();
     void LoadBrowserData();
 
     // Search dispatcher.
@@ -261,6 +265,8 @@ public:
 
     // The page browser, run modally by END while the main window is hidden.
     CBrowserDlg m_dlgBrowser;
+    // The reading StartBrowserData began, until LoadBrowserData has waited for it.
+    std::future<void> m_browserDataRead;
 
     // The sound-alike generator and its table of 250 rows of 50 bytes.
     CPhoneticVariants m_phoneticVariants;
