@@ -110,8 +110,7 @@ void LoadPageData(benchmark::State& state)
         PageIndex index;
         index.m_strDataFolder = folder;
         index.LoadPageCounts();
-        index.m_strHeadwordIndex = headwordIndex;
-        index.ParseLetterOffsets();
+        index.ParseLetterOffsets(headwordIndex);
         index.BuildPageIndex();
         benchmark::DoNotOptimize(index.m_apPages[0].data());
     }

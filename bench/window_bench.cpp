@@ -259,17 +259,39 @@ void Window_DecodeStoreAndIndex(benchmark::State& state)
 }
 BENCHMARK(Window_DecodeStoreAndIndex)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// From the start of the program to the main window's first wait for input.
+// From the start of the program to the main window's first wait for input. The counters give the
+// median time of each start-up step of the main window, spaces in its name as '_' ("base" counts from
+// the program's start: the word tables, the resources and the window made; "shown": from the last step
+// to the first wait, which on Qt includes drawing). Every life after the first runs in a process that
+// has run one before.
 void Window_StartToIdle(benchmark::State& state)
 {
     std::vector<double> times;
+    std::map<std::string, std::vector<double>> steps;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        RunProgram([&] { times.push_back(MsSince(start)); });
+        Clock::time_point last = start;
+        g_fnStartStep = [&](const char* step) {
+            const Clock::time_point now = Clock::now();
+            steps[step].push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        };
+        RunProgram([&] {
+            times.push_back(MsSince(start));
+            steps["shown"].push_back(std::chrono::duration<double, std::milli>(Clock::now() - last).count());
+        });
+        g_fnStartStep = nullptr;
         state.SetIterationTime(times.back() / 1000);
     }
     state.counters["median_ms"] = Median(times);
+    // The process's first life also pays what Qt and the C library set up once (the font database).
+    state.counters["first_ms"] = times.empty() ? 0 : times.front();
     state.counters["peak_MiB"] = PeakMiB();
+    for (const auto& [step, ms] : steps) {
+        std::string name = "ms_" + step;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        state.counters[name] = Median(ms);
+    }
 }
 BENCHMARK(Window_StartToIdle)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

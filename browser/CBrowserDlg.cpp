@@ -166,8 +166,8 @@ bool CBrowserDlg::OnInitDialog()
     if (!g_bBrowserDataLoaded) {
         LoadPageCounts();
         Authoring().LoadDictionaryText();
-        m_strHeadwordIndex = g_dlgMain.m_strHeadwordIndex;
-        ParseLetterOffsets();
+        m_strHeadwordIndex.clear();
+        ParseLetterOffsets(g_dlgMain.m_strHeadwordIndex);
         BuildPageIndex();
         g_bBrowserDataLoaded = 1;
     }

@@ -2,14 +2,24 @@
 #include "browser/PageIndex.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <climits>
 #include <cstdlib>
-#include <unordered_map>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <iostream>
+#include <string_view>
 
 #include <sys/stat.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "datafiles/DataFile.h"
 #include "datafiles/SafeWrite.h"
@@ -17,43 +27,70 @@
 
 namespace {
 
+// The blanks of the C library's formatted input in its "C" locale: the data's own bytes above 127 are
+// glyphs, whatever locale the program runs in.
+constexpr bool IsFormatSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Sixteen bytes, and the lanes of a comparison of them (all bits set where it holds).
+using Bytes = unsigned char __attribute__((vector_size(16)));
+using Lanes = signed char __attribute__((vector_size(16)));
+
+// Bit k set when lane k holds.
+unsigned LaneBits(Lanes lanes)
+{
+#if defined(__SSE2__)
+    __m128i v;
+    std::memcpy(&v, &lanes, sizeof v);
+    return static_cast<unsigned>(_mm_movemask_epi8(v));
+#else
+    unsigned bits = 0;
+    for (int k = 0; k < 16; ++k)
+        bits |= lanes[k] ? 1u << k : 0u;
+    return bits;
+#endif
+}
+
 // A cursor over text that reads the way the C library's formatted input does.
 class Scanner {
 public:
-    explicit Scanner(const std::string& text) : m_text(text) {}
+    explicit Scanner(std::string_view text) : m_text(text) {}
 
     bool AtEnd() const { return m_pos >= m_text.size(); }
     void SkipSpace()
     {
-        while (m_pos < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+        while (m_pos < m_text.size() && IsFormatSpace(static_cast<unsigned char>(m_text[m_pos])))
             ++m_pos;
     }
     bool Int(int& value)
     {
         SkipSpace();
         std::size_t p = m_pos;
+        bool negative = false;
         if (p < m_text.size() && (m_text[p] == '-' || m_text[p] == '+'))
-            ++p;
+            negative = m_text[p++] == '-';
         const std::size_t digits = p;
-        while (p < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[p])))
-            ++p;
+        // A figure beyond the int range stands at its nearest end, as the C library's conversion does:
+        // past 2^40 more digits cannot bring it back.
+        long long v = 0;
+        for (; p < m_text.size() && IsDigit(static_cast<unsigned char>(m_text[p])); ++p)
+            if (v < (1LL << 40))
+                v = v * 10 + (m_text[p] - '0');
         if (p == digits)
             return false;
-        // A figure beyond the int range stands at its nearest end, as the C library's conversion does.
-        const long long v = std::strtoll(m_text.substr(m_pos, p - m_pos).c_str(), nullptr, 10);
-        value = static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+        value = static_cast<int>(std::clamp<long long>(negative ? -v : v, INT_MIN, INT_MAX));
         m_pos = p;
         return true;
     }
     // At least one character up to (not including) stop.
     bool Until(char stop, std::string& out)
     {
-        std::size_t p = m_pos;
-        while (p < m_text.size() && m_text[p] != stop)
-            ++p;
+        std::size_t p = m_text.find(stop, m_pos);
+        if (p == std::string_view::npos)
+            p = m_text.size();
         if (p == m_pos)
             return false;
-        out = m_text.substr(m_pos, p - m_pos);
+        out.assign(m_text.substr(m_pos, p - m_pos));
         m_pos = p;
         return true;
     }
@@ -66,7 +103,7 @@ public:
     }
 
 private:
-    const std::string& m_text;
+    std::string_view m_text;
     std::size_t m_pos = 0;
 };
 
@@ -99,7 +136,7 @@ std::string FormatPageRecord(const PageRecord& r)
            std::to_string(r.nEnd) + "\n";
 }
 
-std::vector<PageRecord> ParsePageRecords(const std::string& plain, std::size_t limit)
+std::vector<PageRecord> ParsePageRecords(std::string_view plain, std::size_t limit)
 {
     std::vector<PageRecord> records;
     Scanner in(plain);
@@ -155,7 +192,7 @@ bool IsEmptyRegularFile(const std::string& path)
 }
 
 // An offset of a record made absolute, kept within what an int holds.
-int AddLetterStart(int offset, int letterStart)
+int OffsetFromLetterStart(int offset, int letterStart)
 {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(offset) + letterStart, INT_MIN, INT_MAX));
 }
@@ -173,24 +210,31 @@ void PageIndex::UnscrambleIndexFile(const char* name)
     WritePlainIndexFile(output, plain);
 }
 
-void PageIndex::LoadLetterRecords(int row, const std::string& plain, bool absolute)
+void PageIndex::LoadLetterRecords(int row, std::string_view plain, bool absolute)
 {
     if (row < 0 || row >= kLetterRowCount)
         return;
     // A row cannot have more pages than its page index holds records; a negative count is none.
     const int count = std::max(0, m_anPageCount[row]);
-    std::vector<PageRecord> read = ParsePageRecords(plain, static_cast<std::size_t>(count) + 1);
-    const int n = std::min(count, static_cast<int>(read.size()));
-    m_anPageCount[row] = n;
     std::vector<PageRecord>& records = m_apPages[row];
-    records.assign(static_cast<std::size_t>(n) + 1, PageRecord{});
-    for (std::size_t k = 0; k < read.size() && k < records.size(); ++k)
-        records[k] = std::move(read[k]);
-    if (!absolute)
+    records = ParsePageRecords(plain, static_cast<std::size_t>(count) + 1);
+    const int n = std::min(count, static_cast<int>(records.size()));
+    m_anPageCount[row] = n;
+    // count + 1 records when the index held them all, else the ones read and one spare.
+    records.resize(static_cast<std::size_t>(n) + 1);
+    if (absolute)
+        AddLetterStart(row);
+}
+
+void PageIndex::AddLetterStart(int row)
+{
+    if (row < 0 || row >= kLetterRowCount)
         return;
+    std::vector<PageRecord>& records = m_apPages[row];
+    const int n = std::min(m_anPageCount[row], static_cast<int>(records.size()));
     for (int k = 0; k < n; ++k) {
-        records[k].nStart = AddLetterStart(records[k].nStart, m_anLetterStart[row]);
-        records[k].nEnd = AddLetterStart(records[k].nEnd, m_anLetterStart[row]);
+        records[k].nStart = OffsetFromLetterStart(records[k].nStart, m_anLetterStart[row]);
+        records[k].nEnd = OffsetFromLetterStart(records[k].nEnd, m_anLetterStart[row]);
     }
 }
 
@@ -215,29 +259,74 @@ void PageIndex::EmptyPlainIndexFile() const
 
 void PageIndex::BuildPageIndex()
 {
+    ReadPageFiles();
+    FinishPageIndex();
+}
+
+void PageIndex::ReadPageFiles()
+{
     // Each letter's index is descrambled and read in memory: what is shown never depends on whether the
-    // temporary file can be written. Only the empty temporary that the start-up leaves is written.
-    std::string plain;
-    for (int i = 1; i <= kLetterRowCount; ++i) {
-        const std::string name = "File" + std::to_string(i + 50) + ".txt";
-        if (!ReadPlainIndex(MakeStartFolderPath(m_strDataFolder, name), plain)) {
-            std::cout << "File not Found" << std::flush;
-            plain.clear();
+    // temporary file can be written. The rows are independent; a few threads share them, largest first.
+    std::array<int, kLetterRowCount> order;
+    for (int row = 0; row < kLetterRowCount; ++row)
+        order[row] = row;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_anPageCount[a] > m_anPageCount[b]; });
+    std::atomic<int> next{0};
+    auto work = [&]() -> std::exception_ptr {
+        try {
+            std::string plain;
+            for (int k = next++; k < kLetterRowCount; k = next++) {
+                const int row = order[k];
+                const std::string name = "File" + std::to_string(row + 51) + ".txt";
+                const bool read = ReadPlainIndex(MakeStartFolderPath(m_strDataFolder, name), plain);
+                m_abPageFileMissing[row] = read ? 0 : 1;
+                LoadLetterRecords(row, read ? std::string_view(plain) : std::string_view(), false);
+            }
+        } catch (...) {
+            next = kLetterRowCount;
+            return std::current_exception();
         }
-        LoadLetterRecords(i - 1, plain, true);
+        return nullptr;
+    };
+    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::exception_ptr> failures(helpers + 1);
+    std::vector<std::thread> threads;
+    try {
+        for (unsigned t = 0; t < helpers; ++t)
+            threads.emplace_back([&, t] { failures[t] = work(); });
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones made and this one share the rows.
     }
+    failures[helpers] = work();
+    for (std::thread& t : threads)
+        t.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
+void PageIndex::FinishPageIndex()
+{
+    for (int row = 0; row < kLetterRowCount; ++row) {
+        if (m_abPageFileMissing[row])
+            std::cout << "File not Found" << std::flush;
+        AddLetterStart(row);
+    }
+    // Only the empty temporary that the start-up leaves is written.
     EmptyPlainIndexFile();
 }
 
-void PageIndex::ParseLetterOffsets()
+void PageIndex::ParseLetterOffsets() { ParseLetterOffsets(m_strHeadwordIndex); }
+
+void PageIndex::ParseLetterOffsets(std::string_view index)
 {
     // Every row's key is looked for as " key " (blank, key, blank). A key without blanks of its own is a
     // whole blank-separated token of the index, so one pass over the tokens finds every row's first
-    // occurrence; any other key is searched for as it stands.
+    // occurrence; any other key is searched for as it stands. The pass looks at a token only when its
+    // first byte and length can be a key's: most tokens are figures or longer words.
     std::array<std::string, kLetterRowCount> keys;
     std::array<bool, kLetterRowCount> byToken{};
-    std::unordered_map<std::string_view, int> tokenRows;
-    std::size_t longest = 0;
+    std::array<std::uint64_t, 256> rowsByFirstByte{};   // bit r: row r's key starts with the byte
     for (int r = 0; r < kLetterRowCount; ++r) {
         std::string padded(1, ' ');
         padded.append(LetterRowKeyTam(r));
@@ -245,29 +334,75 @@ void PageIndex::ParseLetterOffsets()
         keys[r] = CodesToTabFontText(FontTextToCodes(padded));
         const std::string& k = keys[r];
         if (k.size() >= 3 && k.front() == ' ' && k.back() == ' ' && k.find(' ', 1) == k.size() - 1) {
-            byToken[r] = tokenRows.emplace(std::string_view(k).substr(1, k.size() - 2), r).second;
-            longest = std::max(longest, k.size() - 2);
+            byToken[r] = true;
+            rowsByFirstByte[static_cast<unsigned char>(k[1])] |= std::uint64_t{1} << r;
         }
     }
     std::array<std::size_t, kLetterRowCount> at;
     at.fill(std::string::npos);
-    const std::string_view index = m_strHeadwordIndex;
-    std::size_t left = tokenRows.size();
-    for (std::size_t i = 0; i < index.size() && left > 0;) {
-        if (index[i] == ' ') {
-            ++i;
-            continue;
-        }
-        const std::size_t stop = std::min(index.find(' ', i), index.size());
-        if (i > 0 && stop < index.size() && stop - i <= longest) {
-            const auto it = tokenRows.find(index.substr(i, stop - i));
-            if (it != tokenRows.end() && at[it->second] == std::string::npos) {
-                at[it->second] = i - 1;
+    int left = static_cast<int>(std::count(byToken.begin(), byToken.end(), true));
+    const char* const data = index.data();
+    const std::size_t size = index.size();
+    // Whether a key token starts at i: a blank before it (one at the very start has none), the key, and a
+    // blank after it.
+    auto tryAt = [&](std::size_t i) {
+        if (data[i - 1] != ' ')
+            return;
+        for (std::uint64_t rows = rowsByFirstByte[static_cast<unsigned char>(data[i])]; rows != 0; rows &= rows - 1) {
+            const int r = std::countr_zero(rows);
+            const std::string_view token = std::string_view(keys[r]).substr(1, keys[r].size() - 2);
+            if (at[r] == std::string::npos && i + token.size() < size && data[i + token.size()] == ' ' &&
+                std::memcmp(data + i, token.data(), token.size()) == 0) {
+                at[r] = i - 1;
                 --left;
             }
         }
-        i = stop;
+    };
+    // Most of the index is passed sixteen bytes at a time, on a filter that lets through every place a
+    // key token could start: a blank before it, a first byte within the keys' range, and a second byte
+    // that is some key's second byte (or the blank after a one-byte key). Few places pass it.
+    unsigned char lowFirst = 255, highFirst = 0;
+    std::string seconds;
+    for (int r = 0; r < kLetterRowCount; ++r) {
+        if (!byToken[r])
+            continue;
+        const unsigned char first = static_cast<unsigned char>(keys[r][1]);
+        lowFirst = std::min(lowFirst, first);
+        highFirst = std::max(highFirst, first);
+        if (seconds.find(keys[r][2]) == std::string::npos)
+            seconds.push_back(keys[r][2]);
     }
+    auto load = [](const char* p) {
+        Bytes v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    auto splat = [](unsigned char c) {
+        Bytes v;
+        for (int k = 0; k < 16; ++k)
+            v[k] = c;
+        return v;
+    };
+    const Bytes blankV = splat(' '), lowV = splat(lowFirst), highV = splat(highFirst);
+    std::size_t i = 1;
+    if (seconds.size() <= 8 && left > 0) {
+        // Unused places repeat the first byte, so that every pass makes the same eight comparisons.
+        std::array<Bytes, 8> secondV;
+        for (std::size_t k = 0; k < secondV.size(); ++k)
+            secondV[k] = splat(static_cast<unsigned char>(seconds[k < seconds.size() ? k : 0]));
+        for (; i + 17 <= size && left > 0; i += 16) {
+            const Bytes before = load(data + i - 1), here = load(data + i), after = load(data + i + 1);
+            Lanes pass = (before == blankV) & (here >= lowV) & (here <= highV);
+            Lanes second = (after == secondV[0]);
+            for (std::size_t k = 1; k < secondV.size(); ++k)
+                second |= (after == secondV[k]);
+            pass &= second;
+            for (unsigned bits = LaneBits(pass); bits != 0; bits &= bits - 1)
+                tryAt(i + static_cast<std::size_t>(std::countr_zero(bits)));
+        }
+    }
+    for (; i + 1 < size && left > 0; ++i)
+        tryAt(i);
     for (int r = 0; r < kLetterRowCount; ++r) {
         const std::string& key = keys[r];
         if (!byToken[r])

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/LetterRows.h"
@@ -39,7 +40,7 @@ inline constexpr const char* kPlainIndexFileName = "File48.txt";
 std::string FormatPageRecord(const PageRecord& record);
 // Reads plain page-index text as the loader does: records until the end, the first line that does not
 // match completely, or `limit` records.
-std::vector<PageRecord> ParsePageRecords(const std::string& plain, std::size_t limit);
+std::vector<PageRecord> ParsePageRecords(std::string_view plain, std::size_t limit);
 
 // Reads a scrambled page-index file as plain text (CR and LF both line ends). False when it cannot be read.
 bool ReadPlainIndex(const std::string& path, std::string& plain);
@@ -54,16 +55,26 @@ public:
     // Reads "File48.txt" into a new record array for the row (count + 1 records), empties the file
     // and makes the offsets absolute. The name is not used.
     void LoadLetterIndex(const char* name, int row);
-    // Every row's page-index file, rows 0..36 in order, descrambled and read in memory; leaves the
-    // temporary file empty.
+    // Every row's page-index file descrambled and read in memory (ReadPageFiles), then the rows finished
+    // (FinishPageIndex); leaves the temporary file empty.
     void BuildPageIndex();
+    // Reads every row's page-index file into its records, offsets relative to the letter's start, and
+    // marks the rows whose file cannot be read. Needs the page counts, not the letter starts; runs on a
+    // few threads of its own.
+    void ReadPageFiles();
+    // After ReadPageFiles and ParseLetterOffsets: "File not Found" on the standard output for each row
+    // whose file could not be read, in row order; the letter starts added; the temporary file left empty.
+    void FinishPageIndex();
     // Reads a plain page index into a new record array for the row. The row's page count becomes at
     // most the number of records the text holds; with absolute, the letter's start is added.
-    void LoadLetterRecords(int row, const std::string& plain, bool absolute);
+    void LoadLetterRecords(int row, std::string_view plain, bool absolute);
+    // Adds the row's letter start to the offsets of its pages (not to the spare record).
+    void AddLetterStart(int row);
     // Leaves the temporary file empty, writing it only when it is not so already (never through a link).
     void EmptyPlainIndexFile() const;
-    // Fills m_anLetterStart from m_strHeadwordIndex.
+    // Fills m_anLetterStart from m_strHeadwordIndex, or from the given index.
     void ParseLetterOffsets();
+    void ParseLetterOffsets(std::string_view index);
     // m_bEmptyLastPage = whether record idx of the row is the row's empty last page.
     void CheckEmptyLastPage(int row, int idx);
 
@@ -76,6 +87,8 @@ public:
     std::array<int, kLetterRowCount> m_anPageCount{};
     std::array<std::vector<PageRecord>, kLetterRowCount> m_apPages;
     std::array<int, kLetterRowCount> m_anLetterStart{};
+    // Rows whose page-index file the last ReadPageFiles could not read.
+    std::array<unsigned char, kLetterRowCount> m_abPageFileMissing{};
     std::string m_strHeadwordIndex;
     unsigned char m_bEmptyLastPage = 0;
 };

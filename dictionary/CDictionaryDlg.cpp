@@ -144,6 +144,9 @@ bool CDictionaryDlg::OnInitDialog()
     // 1. Base initialisation (the data exchange), wait cursor on.
     Dialog::OnInitDialog();
     System::Get().BeginWaitCursor();
+    // The browser's page files are read while the steps up to 12 run; step 12 waits for them.
+    if (!g_bBrowserDataLoaded)
+        StartBrowserData();
     StepDone("base");
     // 2.
     SetWindowText("Tolvi Tamil e-Lexivo");

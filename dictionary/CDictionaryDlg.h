@@ -16,8 +16,10 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -139,6 +141,9 @@ public:
     std::string LoadHeadwordIndex();
     std::string ReadHeadWordPos();
     int FindInIndex(std::string index, std::string key);
+    // The browser's page counts and page files, read on a thread of their own while the window goes on
+    // with its start (they need neither the store nor the index); LoadBrowserData waits for them.
+    void StartBrowserData();
     void LoadBrowserData();
 
     // Search dispatcher.
@@ -157,7 +162,8 @@ public:
     std::vector<bool> VariantsInIndex(const std::vector<std::string>& keys);
     int FindEntryStart(int position);
     std::string GetEntryText(int position);
-    std::string AddHeadwordToResults(std::string entryText);
+    // The headword returned stays valid until the next call.
+    const std::string& AddHeadwordToResults(std::string_view entryText);
     bool IsInResults(std::string word);
 
     // Entry renderer.
@@ -185,7 +191,7 @@ public:
 
     // Recent-word lists.
     void AddRecentTamil(std::string word);
-    void AddRecentEnglish(std::string word);
+    void AddRecentEnglish(const std::string& word);
     void LoadRecentList(const char* fileName);
     // Writes "File42.txt" then "File43.txt"; false (after "File Not Found") when one cannot be opened.
     bool SaveRecentLists();
@@ -266,6 +272,8 @@ public:
 
     // The page browser, run modally by END while the main window is hidden.
     CBrowserDlg m_dlgBrowser;
+    // The reading StartBrowserData began, until LoadBrowserData has waited for it.
+    std::future<void> m_browserDataRead;
 
     // The sound-alike generator and its table of 250 rows of 50 bytes.
     CPhoneticVariants m_phoneticVariants;
@@ -309,6 +317,8 @@ private:
     int m_nPendingEntry = -1;
     // Lists a headword without an entry (the previous/next commands record their own slot).
     bool m_bListWithoutEntry = false;
+    // The headword AddHeadwordToResults made last (its storage reused from hit to hit).
+    std::string m_strAddedHeadword;
     // Sets over the results list and the recorded entries, so that a search with tens of thousands of
     // hits does not scan both for every hit; rebuilt whenever the list or the table changed behind them.
     struct ResultsIndex {

@@ -1,4 +1,5 @@
 // The main window's text store and headword index, loaded through the data-file readers.
+#include <future>
 #include <string_view>
 #include <utility>
 
@@ -60,13 +61,24 @@ int CDictionaryDlg::FindInIndex(std::string index, std::string key)
     return ::FindInIndex(index, key, g_settings.m_bPartialWord != 0);
 }
 
-// The page browser's page counts, its copy of the headword index, the letter starts and the page index.
-void CDictionaryDlg::LoadBrowserData()
+void CDictionaryDlg::StartBrowserData()
 {
     m_dlgBrowser.m_strDataFolder = g_strStartFolder;
-    m_dlgBrowser.LoadPageCounts();
+    PageIndex& pages = m_dlgBrowser;
+    m_browserDataRead = std::async(std::launch::async, [&pages] {
+        pages.LoadPageCounts();
+        pages.ReadPageFiles();
+    });
+}
+
+// The page browser's page counts, the letter starts and the page index. The letter starts are read from
+// the main window's headword index itself: the browser's copy stays empty, so the index is not held twice.
+void CDictionaryDlg::LoadBrowserData()
+{
+    if (!m_browserDataRead.valid())
+        StartBrowserData();
+    m_browserDataRead.get();
     m_dlgBrowser.m_strHeadwordIndex.clear();
-    m_dlgBrowser.m_strHeadwordIndex = m_strHeadwordIndex;
-    m_dlgBrowser.ParseLetterOffsets();
-    m_dlgBrowser.BuildPageIndex();
+    m_dlgBrowser.ParseLetterOffsets(m_strHeadwordIndex);
+    m_dlgBrowser.FinishPageIndex();
 }

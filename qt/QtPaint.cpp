@@ -87,16 +87,6 @@ qreal LayOutMixed(QTextLayout& layout, const QFont& font, qreal width, bool cent
     return y;
 }
 
-// The widest line of a text laid out without wrapping.
-qreal MixedTextWidth(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text);
-    LayOutMixed(layout, font, 0, false);
-    qreal widest = 0;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
-    return widest;
-}
 
 // A caption that fits the rectangle: one line as large as up to 60% of its height allows (or up to
 // `pixels` when given), or, for a long caption in a tall rectangle, wrapped lines.
@@ -111,15 +101,7 @@ void DrawFittedText(QPainter& painter, const QRect& rect, const QString& text, c
     painter.setPen(ink);
     // A low button (the farewell's Quit, 11 pixels) takes nearly its whole height.
     const int largest = pixels > 0 ? pixels : rect.height() < 16 ? std::max(6, rect.height() - 2) : std::max(6, rect.height() * 6 / 10);
-    auto fitting = [&](QFont& f) {
-        int size = largest;
-        for (; size > 6; --size) {
-            f.setPixelSize(size);
-            if (MixedTextWidth(text, f) <= inner.width())
-                break;
-        }
-        return size;
-    };
+    auto fitting = [&](QFont& f) { return FittedPixelSize(text, f, largest, inner.width()); };
     int size = fitting(font);
     if (size < 10 && size < largest) {
         // Too narrow for bold letters of a readable size: the regular weight is narrower.
@@ -381,6 +363,39 @@ void ReplayDisplayList(QPainter& painter, const std::vector<DrawOp>& ops)
 }
 
 } // namespace
+
+qreal MixedTextWidth(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text);
+    LayOutMixed(layout, font, 0, false);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    return widest;
+}
+
+int FittedPixelSize(const QString& text, QFont font, int largest, int width)
+{
+    if (largest <= 6)
+        return largest;
+    font.setPixelSize(largest);
+    const qreal widest = MixedTextWidth(text, font);
+    if (widest <= width)
+        return largest;
+    // Every size tried costs Qt a font of its own, looked up through fontconfig: a tall box (the start
+    // picture's caption begins at 157 pixels) would load over a hundred. A text's width grows with its
+    // size, give or take a pixel a letter for hinting, so a size whose proportional width is a quarter
+    // over the room cannot fit, and the scan starts below it.
+    int size = largest - 1;
+    if (widest > 0)
+        size = std::min(size, static_cast<int>(width * 1.25 * largest / widest) + 2);
+    for (; size > 6; --size) {
+        font.setPixelSize(size);
+        if (MixedTextWidth(text, font) <= width)
+            return size;
+    }
+    return 6;
+}
 
 void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed, int textPixels,
                  const QPoint* pressedAt)

@@ -4,6 +4,7 @@
 #include "platform/Resources.h"
 #include "platform/RichEditControl.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QRect>
 
@@ -24,5 +25,11 @@ void PaintTopLevel(QPainter& painter, Window& topLevel, const QPoint* pressedAt 
 void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed = false, int textPixels = 0,
                  const QPoint* pressedAt = nullptr);
 
+// The widest line of a text laid out without wrapping, its Tamil letters in the Tamil face.
+qreal MixedTextWidth(const QString& text, const QFont& font);
+
+// The largest pixel size from `largest` down to 7 at which the text, in the font, is at most `width`
+// pixels wide on one line; 6 when none is (and `largest` itself when it is 6 or less).
+int FittedPixelSize(const QString& text, QFont font, int largest, int width);
 
 } // namespace platform::qt

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/CDictionaryApp.h"
 #include "datafiles/CSettings.h"
 #include "app_support.h"
+#include "browser/PageIndex.h"
+#include "datafiles/HeadwordIndex.h"
 #include "dictionary/CDictionaryDlg.h"
 
 using Texts = std::vector<std::string>;
@@ -190,3 +193,49 @@ INSTANTIATE_TEST_SUITE_P(
                       StartOrderRow{"EnglishCaptionsFontsInstalled", "1 0 0 0 1 0 0 1",
                                     Without(kEveryStep, {"fonts"})}),
     [](const ::testing::TestParamInfo<StartOrderRow>& info) { return std::string(info.param.name); });
+
+// The browser's page data from the start-up (its page files read on threads while the window goes
+// on, the letter starts read from the window's own index) is what the loads give one after another in
+// their order; the browser holds no copy of the index; a page file that cannot be read is printed once.
+TEST(Startup, BrowserPageDataIsWhatTheLoadsGiveInTheirOrder)
+{
+    struct Row {
+        const char* what;
+        std::vector<int> removedRows;
+    } rows[] = {{"every page file", {}}, {"two page files missing", {30, 3}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ScopedFolder folder("browserdata");
+        if (!CopySampleData(folder.Path()))
+            GTEST_SKIP() << "the sample data folder has not been built";
+        for (const int row : r.removedRows)
+            std::filesystem::remove(folder.Path() / PageIndexFileName(row));
+        platform::HeadlessDriver driver;
+        testing::internal::CaptureStdout();
+        RunApplication(driver, {});
+        const std::string printed = testing::internal::GetCapturedStdout();
+
+        PageIndex plain;
+        plain.m_strDataFolder = folder.Path().string();
+        plain.LoadPageCounts();
+        plain.m_strHeadwordIndex = LoadHeadwordIndex(folder.Path().string(), nullptr);
+        plain.ParseLetterOffsets();
+        for (int row = 0; row < kLetterRowCount; ++row) {
+            std::string text;
+            if (!ReadPlainIndex(folder.Path() / PageIndexFileName(row), text))
+                text.clear();
+            plain.LoadLetterRecords(row, text, true);
+        }
+        const PageIndex& loaded = g_dlgMain.m_dlgBrowser;
+        EXPECT_TRUE(loaded.m_strHeadwordIndex.empty());
+        EXPECT_GT(std::count_if(loaded.m_anLetterStart.begin(), loaded.m_anLetterStart.end(), [](int s) { return s > 0; }), 20);
+        EXPECT_EQ(loaded.m_anLetterStart, plain.m_anLetterStart);
+        EXPECT_EQ(loaded.m_anPageCount, plain.m_anPageCount);
+        EXPECT_EQ(loaded.m_apPages, plain.m_apPages);
+        std::string notices;
+        for (std::size_t k = 0; k < r.removedRows.size(); ++k)
+            notices += "File not Found";
+        EXPECT_EQ(printed, notices);
+        EXPECT_EQ(folder.Read(kPlainIndexFileName), "");
+    }
+}
