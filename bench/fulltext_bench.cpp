@@ -102,10 +102,10 @@ public:
         m_pending = hash == std::string_view::npos ? -1 : from + static_cast<int>(hash);
         return m_pending;
     }
-    std::string AddHeadwordToResults(const std::string& entryHead) override {
-        const std::string head = entryHead.substr(0, entryHead.find('/'));
+    const std::string& AddHeadwordToResults(std::string_view entryHead) override {
+        m_head.assign(entryHead.substr(0, entryHead.find('/')));
         if (m_entries.insert(m_pending).second) ++entries;
-        return head;
+        return m_head;
     }
     std::string GetEntryText(int position) override {
         const auto next = m_store.FindText(platform::kFindMatchCase, {position + 1, -1}, "#").min;
@@ -137,6 +137,7 @@ private:
     platform::RichEditModel& m_store;
     std::unordered_set<int> m_entries;
     int m_pending = -1;
+    std::string m_head;
     bool m_shown = false;
 };
 

@@ -19,6 +19,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -161,7 +162,8 @@ public:
     std::vector<bool> VariantsInIndex(const std::vector<std::string>& keys);
     int FindEntryStart(int position);
     std::string GetEntryText(int position);
-    std::string AddHeadwordToResults(std::string entryText);
+    // The headword returned stays valid until the next call.
+    const std::string& AddHeadwordToResults(std::string_view entryText);
     bool IsInResults(std::string word);
 
     // Entry renderer.
@@ -189,7 +191,7 @@ public:
 
     // Recent-word lists.
     void AddRecentTamil(std::string word);
-    void AddRecentEnglish(std::string word);
+    void AddRecentEnglish(const std::string& word);
     void LoadRecentList(const char* fileName);
     // Writes "File42.txt" then "File43.txt"; false (after "File Not Found") when one cannot be opened.
     bool SaveRecentLists();
@@ -308,6 +310,8 @@ private:
     int m_nPendingEntry = -1;
     // Lists a headword without an entry (the previous/next commands record their own slot).
     bool m_bListWithoutEntry = false;
+    // The headword AddHeadwordToResults made last (its storage reused from hit to hit).
+    std::string m_strAddedHeadword;
     // Sets over the results list and the recorded entries, so that a search with tens of thousands of
     // hits does not scan both for every hit; rebuilt whenever the list or the table changed behind them.
     struct ResultsIndex {

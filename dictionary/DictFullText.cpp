@@ -19,7 +19,7 @@ public:
     bool IsMeaningViewEmpty() override { return m_dlg.MeaningView().GetTextLength() == 0; }
     std::string InputText() override { return m_dlg.InputText(); }
     int FindEntryStart(int position) override { return m_dlg.FindEntryStart(position); }
-    std::string AddHeadwordToResults(const std::string& entryHead) override
+    const std::string& AddHeadwordToResults(std::string_view entryHead) override
     {
         return m_dlg.AddHeadwordToResults(entryHead);
     }
@@ -29,7 +29,17 @@ public:
     void HighlightMatches() override { m_dlg.HighlightMatches(); }
     void ShowMatchCount(int count) override { m_dlg.ShowMatchCount(count); }
     void ShowFirstResult() override { m_dlg.ShowFirstFoundEntry(); }
-    void AddRecentEnglish(const std::string& word) override { m_dlg.AddRecentEnglish(word); }
+    void AddRecentEnglish(const std::string& word) override
+    {
+        // After one call the word stands in the list's searched part, so the same word again changes
+        // nothing until the list changes (a message a progress step dispatched could change it).
+        const platform::ListBox& list = m_dlg.m_lstRecentEnglish;
+        if (list.Revision() == m_recentRevision && word == m_recentWord)
+            return;
+        m_dlg.AddRecentEnglish(word);
+        m_recentRevision = list.Revision();
+        m_recentWord = word;
+    }
     void OnClear() override { m_dlg.OnClear(); }
     void ShowWordNotFound() override { g_dlgWordNotFound.DoModal(); }
     void SetWaitCursor(bool on) override
@@ -54,6 +64,8 @@ public:
 private:
     CDictionaryDlg& m_dlg;
     bool m_waitCursor = false;
+    unsigned long long m_recentRevision = ~0ull;
+    std::string m_recentWord;
 };
 
 } // namespace

@@ -120,18 +120,18 @@ int CDictionaryDlg::FindEntryStart(int position)
 
 std::string CDictionaryDlg::GetEntryText(int position) { return EntryTextAt(TextStore().GetText(), position); }
 
-std::string CDictionaryDlg::AddHeadwordToResults(std::string entryText)
+const std::string& CDictionaryDlg::AddHeadwordToResults(std::string_view entryText)
 {
     const int entry = m_nPendingEntry;
     m_nPendingEntry = -1;
-    // A head longer than the text handed over is read from the whole entry, in place in the store.
-    std::string_view source = entryText;
-    if (entry >= 0) {
+    std::string& headword = m_strAddedHeadword;
+    // A head longer than the text handed over is read from the whole entry, in place in the store;
+    // the entry's end is looked for only when the text handed over does not settle the head.
+    if (!HeadwordOfEntryTextInto(entryText, headword) && entry >= 0) {
         const std::string_view whole = EntryViewAt(TextStore().GetText(), entry);
         if (whole.size() > entryText.size() && whole.starts_with(entryText))
-            source = whole;
+            HeadwordOfEntryTextInto(whole, headword);
     }
-    const std::string headword = HeadwordOfEntryText(source);
     if (headword.empty())
         return headword;
     ResultsIndex& index = CurrentResultsIndex();
@@ -162,10 +162,9 @@ std::string CDictionaryDlg::AddHeadwordToResults(std::string entryText)
 void CDictionaryDlg::ListIfAbsent(ResultsIndex& index, const std::string& headword)
 {
     BuildListedItems(index);
-    if (index.items.Contains(m_lstResults.Items(), headword))
+    if (!index.items.AddIfAbsent(m_lstResults.Items(), headword, m_lstResults.Items().size()))
         return;
-    const int item = m_lstResults.AddString(headword);
-    index.items.Add(m_lstResults.Items(), static_cast<size_t>(item));
+    m_lstResults.AddString(headword);
     index.revision = m_lstResults.Revision();
 }
 

@@ -27,7 +27,7 @@ void CDictionaryDlg::AddRecentTamil(std::string word)
         SetItems(m_lstRecentTamil, items);
 }
 
-void CDictionaryDlg::AddRecentEnglish(std::string word)
+void CDictionaryDlg::AddRecentEnglish(const std::string& word)
 {
     // An English search adds its word at every hit; from the first hit on it stands on top already.
     const std::vector<std::string>& current = m_lstRecentEnglish.Items();

@@ -41,15 +41,13 @@ void CDictionaryDlg::ShowMatchCount(int)
 
 void CDictionaryDlg::ShowResultsInTamil()
 {
-    std::vector<std::string> items = m_lstResults.Items();
+    // Rewritten where the items stand, as if each were taken out and put back: taking out the
+    // selected item drops the selection, and the list ends scrolled to its top.
     TamListRewriter rewriter;
-    for (std::string& item : items)
-        rewriter.Rewrite(item);
+    m_lstResults.RewriteItems([&rewriter](std::string& item) { rewriter.Rewrite(item); });
     m_lstResults.SetFont(m_fontTamil);
-    const int selection = m_lstResults.GetCurSel();
-    m_lstResults.SetItems(std::move(items));
-    if (selection >= 0 && selection < static_cast<int>(items.size()))
-        m_lstResults.SetCurSel(selection);
+    m_lstResults.SetCurSel(-1);
+    m_lstResults.SetTopIndex(0);
 }
 
 void CDictionaryDlg::OnSelchangeResults()

@@ -15,6 +15,9 @@ public:
     bool Contains(const std::vector<std::string>& items, std::string_view word) const;
     // Adds item index of items (which must not be in the set yet).
     void Add(const std::vector<std::string>& items, std::size_t index);
+    // Unless an item of items equals word (ignoring ASCII case), takes word as the item that will
+    // stand at index (the caller appends it there next) and gives true: one hash and one probe.
+    bool AddIfAbsent(const std::vector<std::string>& items, std::string_view word, std::size_t index);
     std::size_t Size() const { return m_count; }
 
 private:
@@ -51,6 +54,9 @@ public:
     std::size_t Size() const { return m_count; }
 
 private:
+    // The largest position held (-1 for none): a search meets its entries in store order, so a hit
+    // past the table asks for a position above every recorded one, answered without the table.
+    int m_max = -1;
     // Fibonacci hashing: the high bits of the product spread nearby positions apart.
     std::size_t SlotOf(int position) const
     {

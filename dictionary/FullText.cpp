@@ -28,18 +28,18 @@ bool ProgressStep(FullTextHost& host, SearchProgress& progress, int p, int lengt
 
 // The head of the entry of an accepted hit goes to the results list (its entry is held by
 // FindEntryStart and recorded with it); the entry's start and its headword come back.
+// The headword stays valid until the next hit is recorded.
 struct RecordedHit {
     int entry;
-    std::string headword;
+    const std::string& headword;
 };
 
-// head is the search's buffer for the entry's head, reused from hit to hit (no allocation per hit).
-RecordedHit RecordHit(FullTextHost& host, int hit, std::string& head) {
+// The head is handed over as a view into the store: no copy per hit.
+RecordedHit RecordHit(FullTextHost& host, int hit) {
     const int entry = std::max(host.FindEntryStart(hit), 0);
     const std::string_view text = host.TextStore().GetText();
     const std::size_t from = std::min(static_cast<std::size_t>(entry), text.size());
-    head.assign(text.substr(from, kEntryHeadChars));
-    return {entry, host.AddHeadwordToResults(head)};
+    return {entry, host.AddHeadwordToResults(text.substr(from, kEntryHeadChars))};
 }
 
 // The Tamil searches always show their progress dialog and are busy from its first step on.
@@ -65,7 +65,6 @@ void SearchFullText(FullTextHost& host, const std::string& key) {
     RichEditModel& store = host.TextStore();
     const int length = store.GetTextLength();
     int start = 0;
-    std::string head;
     while (!key.empty()) {
         const CharRange hit = store.FindText(platform::kFindMatchCase, {start, length}, key);
         if (hit.min < 0) break;
@@ -74,7 +73,7 @@ void SearchFullText(FullTextHost& host, const std::string& key) {
         if (!IsTamilGlyphByte(ByteAt(store, hit.min - 1)) && !IsTamilGlyphByte(ByteAt(store, hit.max)) &&
             EqualsNoCase(GetWordAtHit(store, hit.min, hit.max), key)) {
             accepted = true;
-            const RecordedHit recorded = RecordHit(host, hit.min, head);
+            const RecordedHit recorded = RecordHit(host, hit.min);
             ++g_nFullTextHits;
             if (EqualsNoCase(recorded.headword, key) && host.IsMeaningViewEmpty())
                 host.ShowEntry(host.GetEntryText(recorded.entry));
@@ -103,14 +102,13 @@ bool SearchTamilPartial(FullTextHost& host, const std::string& key) {
     RichEditModel& store = host.TextStore();
     const int length = store.GetTextLength();
     int start = 0;
-    std::string head;
     while (!key.empty()) {
         const CharRange hit = store.FindText(platform::kFindMatchCase, {start, length}, key);
         if (hit.min < 0) break;
         if (KeepsLetterBoundaries(ByteAt(store, hit.min - 1), ByteAt(store, hit.max),
                                   ByteAt(store, hit.max - 2))) {
             found = true;
-            const RecordedHit recorded = RecordHit(host, hit.min, head);
+            const RecordedHit recorded = RecordHit(host, hit.min);
             ++g_nFullTextHits;
             if (EqualsNoCase(recorded.headword, key) && host.IsMeaningViewEmpty()) {
                 host.ShowEntry(host.GetEntryText(recorded.entry));
@@ -163,7 +161,6 @@ void SearchEnglish(FullTextHost& host) {
     int start = 0;
     const unsigned flags = host.PartialWordOption() ? platform::kFindMatchCase : platform::kFindWholeWord;
     const bool refuseBesideWordChar = host.WholeWordOption() || host.RootWordOption();
-    std::string head;
     while (true) {
         host.SetWaitCursor(true);
         const CharRange hit = store.FindText(flags, {start, length}, word);
@@ -175,7 +172,7 @@ void SearchEnglish(FullTextHost& host) {
             start = hit.min + n;
             continue;
         }
-        const RecordedHit recorded = RecordHit(host, hit.min, head);
+        const RecordedHit recorded = RecordHit(host, hit.min);
         ++count;
         if (!shown) {
             host.ShowEntry(host.GetEntryText(recorded.entry));

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class RichEditModel;
@@ -37,7 +38,8 @@ public:
     // Found-entry table and results list: FindEntryStart holds the entry, AddHeadwordToResults records
     // it and lists its headword in one step.
     virtual int FindEntryStart(int position) = 0;
-    virtual std::string AddHeadwordToResults(const std::string& entryHead) = 0;
+    // The headword returned stays valid until the next call.
+    virtual const std::string& AddHeadwordToResults(std::string_view entryHead) = 0;
     virtual std::string GetEntryText(int position) = 0;
     // The first slot of the found-entry table, -1 when nothing is recorded.
     virtual int FirstFoundEntry() = 0;

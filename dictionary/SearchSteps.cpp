@@ -105,27 +105,55 @@ std::string_view EntryViewAt(std::string_view store, int position)
                         next == std::string_view::npos ? std::string_view::npos : next - static_cast<size_t>(position));
 }
 
-std::string HeadwordOfEntryText(std::string_view text)
+bool HeadwordOfEntryTextInto(std::string_view text, std::string& head)
 {
+    head.clear();
     const size_t slash = text.find('/');
     // Positions as signed offsets: a missing "/" counts as -1.
     const long s = slash == std::string_view::npos ? -1 : static_cast<long>(slash);
     // A first "~" at s + 3 or later gives the head a missing one gives, so the search for it stops
     // there instead of running through the whole entry at every search hit.
-    const size_t tilde = text.substr(0, static_cast<size_t>(s + 3)).find('~');
+    const size_t tildeReach = std::min(text.size(), static_cast<size_t>(s + 3));
+    const size_t tilde = text.substr(0, tildeReach).find('~');
+    // Everything read below lies in the first s + 3 characters, or t + 3 for a numbered head: a text
+    // that holds them gives the head of any longer text that begins with it.
+    const bool settled = slash != std::string_view::npos && static_cast<size_t>(s + 3) <= text.size() &&
+                         (tilde == std::string_view::npos || tilde + 3 <= text.size());
     if (slash == std::string_view::npos && tilde == std::string_view::npos)
-        return {};
+        return settled;
     const long t = tilde == std::string_view::npos ? -1 : static_cast<long>(tilde);
-    std::string head;
+    const auto copyWithout = [&head](std::string_view part, const CharTable& marks) {
+        head.resize(part.size());
+        char* out = head.data();
+        for (const char c : part) {
+            *out = c;
+            out += marks.removed[static_cast<unsigned char>(c)] ? 0 : 1;
+        }
+        head.resize(static_cast<size_t>(out - head.data()));
+    };
     if (tilde == std::string_view::npos || t - s >= 3) {
-        head = s > 0 ? std::string(text.substr(0, static_cast<size_t>(s))) : std::string();
-        RemoveChars(head, kHeadMarks);
-        return head;
+        if (s <= 0)
+            return settled;
+        // No "/" stands before the first one: only "#" can go, and it is mostly the entry's first byte.
+        std::string_view part = text.substr(0, static_cast<size_t>(s));
+        if (part.front() == '#')
+            part.remove_prefix(1);
+        if (part.find('#') == std::string_view::npos)
+            head.assign(part);
+        else
+            copyWithout(part, kHeadMarks);
+        return settled;
     }
     const size_t afterNumber = static_cast<size_t>(t) + 2;
     const bool twoDigits = afterNumber < text.size() && (IsDigit(text[afterNumber]) || text[afterNumber] == ',');
-    head = std::string(text.substr(0, std::min(text.size(), static_cast<size_t>(t) + (twoDigits ? 3 : 2))));
-    RemoveChars(head, kHeadMarksNumbered);
+    copyWithout(text.substr(0, std::min(text.size(), static_cast<size_t>(t) + (twoDigits ? 3 : 2))), kHeadMarksNumbered);
+    return settled;
+}
+
+std::string HeadwordOfEntryText(std::string_view text)
+{
+    std::string head;
+    HeadwordOfEntryTextInto(text, head);
     return head;
 }
 

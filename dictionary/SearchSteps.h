@@ -46,6 +46,9 @@ std::string_view EntryViewAt(std::string_view store, int position);
 // The headword of an entry text as the results list holds it: the head, with its homonym number
 // appended when "~" follows the head's "/"; empty when the text has neither "/" nor "~".
 std::string HeadwordOfEntryText(std::string_view text);
+// The same into head (its storage reused). True when text settles the head: every longer text that
+// begins with text has the same head.
+bool HeadwordOfEntryTextInto(std::string_view text, std::string& head);
 
 // The ordering of the results for a search word: the exact headword first, numbered homonym N at
 // row N. items[i] pairs with slots[i] for i < slotCount; only those paired items move, and each moves

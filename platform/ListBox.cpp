@@ -25,12 +25,24 @@ void ListBox::SetItems(std::vector<std::string> items)
     ++m_revision;
 }
 
+void ListBox::RewriteItems(const std::function<void(std::string&)>& rewrite)
+{
+    for (std::string& item : m_items)
+        rewrite(item);
+    ++m_revision;
+    Invalidate();
+}
+
 int ListBox::AddString(const std::string& text)
 {
     m_items.push_back(text);
     ++m_revision;
-    Invalidate();
-    return GetCount() - 1;
+    // Only the rows from the top one on are drawn (the last one perhaps in part), and no scroll bar:
+    // an item added below them changes nothing on the screen. A search adds one per hit.
+    const int index = GetCount() - 1;
+    if (index <= m_top + VisibleItems())
+        Invalidate();
+    return index;
 }
 
 int ListBox::InsertString(int index, const std::string& text)

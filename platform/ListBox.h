@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     void ResetContent();
     // ResetContent followed by AddString of each item, in one step.
     void SetItems(std::vector<std::string> items);
+    // Rewrites every item where it stands (no copy of the list); selection and scrolling stay.
+    void RewriteItems(const std::function<void(std::string&)>& rewrite);
     int AddString(const std::string& text);              // index of the new item
     int InsertString(int index, const std::string& text);  // -1 or past the end appends
     int DeleteString(int index);                          // items left, or LB_ERR

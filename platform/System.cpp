@@ -265,6 +265,9 @@ std::int64_t System::NextTimerDue() const
 
 bool System::PostDueTimers()
 {
+    // A long search pumps after every hit and no timer runs then: the clock is not read for nothing.
+    if (m_timers.empty())
+        return false;
     const std::int64_t now = GetClock().NowMs();
     bool posted = false;
     for (Timer& t : m_timers) {

@@ -47,6 +47,37 @@ TEST(FoldedItemSet, AnswersAsAScanOfTheList)
     EXPECT_FALSE(set.Contains(items, items.front()));
 }
 
+// The one-probe add decides as the scan does, for words of every length around the eight-byte steps
+// of the hash, in any mix of capitals, beside looks-ups and plain adds.
+TEST(FoldedItemSet, AddIfAbsentAddsWhatTheScanDoesNotFind)
+{
+    std::mt19937 rng(31);
+    const std::string bytes = "aAzZ@[`{\xE8\xC8 ";  // '@', '[', '`' and '{' sit beside the letters
+    std::vector<std::string> items;
+    FoldedItemSet set;
+    for (int step = 0; step < 20000; ++step) {
+        std::string w;
+        for (int n = static_cast<int>(rng() % (step % 3 == 0 ? 20 : 3)); n >= 0; --n)
+            w += bytes[rng() % bytes.size()];
+        const bool listed = InListByScan(items, w);
+        if (rng() % 4 == 0) {
+            ASSERT_EQ(set.Contains(items, w), listed) << "step " << step;
+            continue;
+        }
+        ASSERT_EQ(set.AddIfAbsent(items, w, items.size()), !listed) << "step " << step << " word " << w;
+        if (!listed)
+            items.push_back(w);
+        // The word again, in other capitals: present now.
+        std::string other = w;
+        for (char& c : other)
+            if (rng() % 2 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+                c = static_cast<char>(c ^ 0x20);
+        ASSERT_TRUE(set.Contains(items, other)) << "step " << step << " word " << other;
+        ASSERT_FALSE(set.AddIfAbsent(items, other, items.size())) << "step " << step;
+    }
+    EXPECT_EQ(set.Size(), items.size());
+}
+
 TEST(PositionSet, AnswersAsAnOrderedSet)
 {
     std::mt19937 rng(19);
@@ -65,6 +96,28 @@ TEST(PositionSet, AnswersAsAnOrderedSet)
     set.Clear();
     EXPECT_FALSE(set.Contains(*plain.begin()));
     EXPECT_FALSE(set.Contains(*plain.rbegin()));
+}
+
+// Positions met in rising order, as a search meets its entries, asked before and after each insert.
+TEST(PositionSet, RisingPositionsAnswerAsAnOrderedSet)
+{
+    std::mt19937 rng(37);
+    std::set<int> plain;
+    PositionSet set;
+    int position = 0;
+    for (int step = 0; step < 20000; ++step) {
+        position += static_cast<int>(rng() % 3);
+        const int asked = rng() % 8 == 0 && !plain.empty() ? *plain.begin() + static_cast<int>(rng() % 50) : position;
+        ASSERT_EQ(set.Contains(asked), plain.count(asked) == 1) << "step " << step;
+        if (rng() % 2) {
+            ASSERT_EQ(set.Insert(position), plain.insert(position).second) << "step " << step;
+        }
+        if (step % 5000 == 4999) {
+            set.Clear();
+            plain.clear();
+            position = 0;
+        }
+    }
 }
 
 // As a search asks: each entry's hits ask for the same position and headword in a run, an entry is

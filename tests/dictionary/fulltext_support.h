@@ -45,15 +45,16 @@ public:
         pending = hash == std::string::npos ? -1 : static_cast<int>(hash);
         return pending;
     }
-    std::string AddHeadwordToResults(const std::string& entryHead) override {
+    const std::string& AddHeadwordToResults(std::string_view entryHead) override {
         const std::size_t slash = entryHead.find('/');
-        std::string head = entryHead.substr(0, slash);
+        std::string head(entryHead.substr(0, slash));
         std::erase(head, '#');
         if (std::find(found.begin(), found.end(), pending) == found.end()) {
             found.push_back(pending);
             results.push_back(head);
         }
-        return head;
+        lastHead = head;
+        return lastHead;
     }
     std::string GetEntryText(int position) override {
         const std::string_view text = store.GetText();
@@ -96,6 +97,7 @@ public:
     bool busy = false, cancel = false, waitCursor = false;
     int cancelAtStep = -1;
     int pending = -1;
+    std::string lastHead;
     std::vector<int> found;
     std::vector<std::string> results, shownEntries, recent;
     std::vector<int> percents;

@@ -240,8 +240,8 @@ TEST(ProgressPercent, IsTheSharePassedTruncated) {
 class HeadRecordingHost : public RecordingHost {
 public:
     using RecordingHost::RecordingHost;
-    std::string AddHeadwordToResults(const std::string& entryHead) override {
-        heads.emplace_back(pending, entryHead);
+    const std::string& AddHeadwordToResults(std::string_view entryHead) override {
+        heads.emplace_back(pending, std::string(entryHead));
         return RecordingHost::AddHeadwordToResults(entryHead);
     }
     std::vector<std::pair<int, std::string>> heads;

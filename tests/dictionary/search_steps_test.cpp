@@ -143,6 +143,33 @@ TEST(HeadwordOfEntryText, AsThePlainRuleOnRandomEntries)
     }
 }
 
+// A text that settles its head gives the head of every text that begins with it, as the plain rule
+// reads the longer text; the head it gives is the plain rule's on it too, settled or not.
+TEST(HeadwordOfEntryText, SettledHeadsHoldForEveryLongerText)
+{
+    std::mt19937 rng(61);
+    const std::string letters = "#/~@a1,9 $";
+    int settled = 0;
+    for (int round = 0; round < 30000; ++round) {
+        std::string text(rng() % 14, 'a');
+        for (char& c : text)
+            c = letters[rng() % letters.size()];
+        std::string head = "left over";
+        const bool settles = HeadwordOfEntryTextInto(text, head);
+        ASSERT_EQ(head, PlainHeadword(text)) << "text " << text;
+        if (!settles)
+            continue;
+        ++settled;
+        for (int longer = 0; longer < 4; ++longer) {
+            std::string more = text;
+            for (int n = static_cast<int>(rng() % 6); n >= 0; --n)
+                more += letters[rng() % letters.size()];
+            ASSERT_EQ(PlainHeadword(more), head) << "text " << text << " longer " << more;
+        }
+    }
+    EXPECT_GT(settled, 1000);
+}
+
 namespace {
 
 struct Ordered {

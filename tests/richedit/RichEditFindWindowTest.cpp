@@ -112,15 +112,16 @@ int FastBytes(const std::string& hay, std::size_t from, std::size_t to, const st
 
 } // namespace
 
-// The byte find against string_view::find: small alphabets (many places whose first and last bytes
-// match), needles cut from the text or altered, every start and end around the 16-byte steps.
+// The byte find against string_view::find: small alphabets (many places whose first, second and last
+// bytes match), needles cut from the text or altered, every start and end around the 16- and 32-byte
+// steps.
 TEST(RichEditFindWindow, ByteFindAsThePlainFind)
 {
     std::mt19937 rng(29);
     const std::string alphabets[] = {"ab", "the ", "aT\xE8\xAA", "xyz .\xE8\x80"};
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 6000; ++round) {
         const std::string& letters = alphabets[round % std::size(alphabets)];
-        std::string hay(rng() % 90, ' ');
+        std::string hay(rng() % (round % 2 ? 300 : 90), ' ');
         for (char& c : hay)
             c = letters[rng() % letters.size()];
         std::string needle;
