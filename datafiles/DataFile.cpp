@@ -121,6 +121,14 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t n)
 
 } // namespace
 
+int OpenDataFile(const std::string& path, std::uint64_t& size)
+{
+    off_t length = 0;
+    const int fd = OpenRegularFile(path, length);
+    size = fd >= 0 && length > 0 ? static_cast<std::uint64_t>(length) : 0;
+    return fd;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& out)
 {
     out.clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ std::string ApplyTextModeRules(std::string_view raw);
 // the place of a data file counts as unreadable (a pipe would block, a device may never end). Nothing
 // here throws; a file that cannot be opened or read is one outcome for the callers, who report it as
 // they report a missing file.
+
+// Opens a data file for reading (only a regular file) and gives its size: the descriptor, or -1.
+int OpenDataFile(const std::string& path, std::uint64_t& size);
 
 // Reads a file's bytes as they stand. False, with out empty, when it cannot be opened or a read fails.
 bool ReadWholeFile(const std::string& path, std::string& out);

@@ -122,15 +122,23 @@ std::string DecodeScrambledHeadwordIndex(std::string_view scrambled)
     return DecodeIndexBytes(scrambled, table);
 }
 
-std::string LoadHeadwordIndex(std::string_view startFolder, const LoadMessageFn& report)
+bool ReadHeadwordIndex(std::string_view startFolder, std::string& index)
 {
     std::string scrambled;
     if (!ReadTextModeFile(MakeStartFolderPath(startFolder, kHeadwordIndexFileName), scrambled)) {
-        if (report)
-            report("File not Found");
-        return {};
+        index.clear();
+        return false;
     }
-    return DecodeScrambledHeadwordIndex(scrambled);
+    index = DecodeScrambledHeadwordIndex(scrambled);
+    return true;
+}
+
+std::string LoadHeadwordIndex(std::string_view startFolder, const LoadMessageFn& report)
+{
+    std::string index;
+    if (!ReadHeadwordIndex(startFolder, index) && report)
+        report("File not Found");
+    return index;
 }
 
 std::string ReadHeadWordPos()

@@ -16,6 +16,10 @@ std::string DecodeHeadwordIndex(std::string_view plain);
 // The same from the index file's bytes as read, descrambling on the way.
 std::string DecodeScrambledHeadwordIndex(std::string_view scrambled);
 
+// Reads and decodes "File44.txt" of the start folder into index; false, with index empty, when the file
+// cannot be read. Reports nothing.
+bool ReadHeadwordIndex(std::string_view startFolder, std::string& index);
+
 // Reads and decodes "File44.txt" of the start folder. A missing file reports "File not Found" and
 // gives an empty index.
 std::string LoadHeadwordIndex(std::string_view startFolder, const LoadMessageFn& report);

@@ -2,12 +2,24 @@
 #include "datafiles/TextStore.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <sched.h>
+#include <unistd.h>
 
 #include "datafiles/DataFile.h"
 #include "datafiles/TextStoreTables.h"
+#include "platform/TextBuffer.h"
 
 std::string DictionaryFileName(int number) { return "File" + std::to_string(number) + ".txt"; }
 
@@ -16,23 +28,28 @@ namespace {
 // Longest expansion of one byte (" of the ").
 constexpr std::size_t kMaxExpansion = 8;
 
+// Growing a container whose new bytes are written before they are read.
+inline void GrowTo(std::string& out, std::size_t n) { out.resize(n); }
+inline void GrowTo(platform::TextBuffer& out, std::size_t n) { out.ResizeUnwritten(n); }
+
 // Writes through a raw pointer into a string that grows in large steps; Finish trims it.
+template <class Container>
 class OutputBuffer {
 public:
-    explicit OutputBuffer(std::string& out) : m_out(out), m_length(out.size()) {}
+    explicit OutputBuffer(Container& out) : m_out(out), m_length(out.size()) {}
     // Room for at least n more bytes.
     char* Reserve(std::size_t n)
     {
         if (m_out.size() - m_length < n)
-            m_out.resize(std::max(m_out.size() * 2, m_length + n + (1 << 16)));
+            GrowTo(m_out, std::max(m_out.size() * 2, m_length + n + (1 << 16)));
         return m_out.data() + m_length;
     }
     void Commit(char* end) { m_length = static_cast<std::size_t>(end - m_out.data()); }
     char* Base() { return m_out.data(); }
-    void Finish() { m_out.resize(m_length); }
+    void Finish() { GrowTo(m_out, m_length); }
 
 private:
-    std::string& m_out;
+    Container& m_out;
     std::size_t m_length;
 };
 
@@ -137,6 +154,7 @@ const ExpansionTable& GetExpansionTable()
 // and a mask instead of a mispredicted exit from the loop.
 constexpr std::uint64_t kStopsBody = 1ull << 32; // "#" or "/"
 constexpr std::uint64_t kStopsHead = 1ull << 33; // "#", "/" or a digit
+constexpr std::uint64_t kStopsRaw = 1ull << 34;  // CR or 0x1A as read, for the text-mode rules
 
 struct ScrambledExpansionTable {
     ExpansionStep steps[kModeCount][256];
@@ -158,6 +176,8 @@ struct ScrambledExpansionTable {
                 classes[b] |= kStopsBody | kStopsHead;
             else if (c >= '0' && c <= '9')
                 classes[b] |= kStopsHead;
+            if (b == '\r' || b == 0x1A)
+                classes[b] |= kStopsRaw;
         }
     }
 };
@@ -297,14 +317,38 @@ std::string ExpandFrontCodedHeads(std::string_view decoded)
     return out;
 }
 
-void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state, std::string& out)
+namespace {
+
+// A piece of a file decoded apart from the bytes before it starts at an entry's "#" with a remembered
+// head it cannot know. The output then begins with an assumed remembered head (prefix bytes, long
+// enough for any count); the bytes a head takes from it, directly or through later heads, always
+// stand at the head's start, and are noted so that the true ones can be written there later.
+struct AssumedHead {
+    std::size_t prefix = 0; // bytes of the assumed remembered head at the start of the output
+    // Where bytes taken from it stand in the output, and how many.
+    std::vector<std::pair<std::size_t, std::size_t>> patches;
+    std::size_t direct = 0; // the count that took from it directly (0: none); the true head must be as long
+    bool kept = true;       // the remembered head at the end is still the assumed one
+    std::size_t endTaken = 0; // otherwise it begins with this many bytes of the assumed one...
+    std::string endRest;      // ...followed by these
+};
+
+// The one-pass decoding of a file's bytes from bytes[0] to bytes[n], appending to out. With kRawRules the
+// bytes are as read and the text-mode rules act on the way: a CR before an LF is dropped (the byte
+// after the last one, when available > n, is looked at for it) and a 0x1A ends the text, which the
+// result tells. Otherwise the rules have already acted and every byte is text. With assumed, out holds
+// the assumed remembered head and nothing else.
+template <bool kRawRules, class Container>
+bool DecodeBytes(const unsigned char* bytes, std::size_t n, std::size_t available, unsigned& mode, Container& out,
+                 AssumedHead* assumed = nullptr)
 {
     const ScrambledExpansionTable& table = GetScrambledExpansionTable();
-    OutputBuffer buffer(out);
+    OutputBuffer<Container> buffer(out);
     constexpr std::size_t kBlock = 1 << 14;
     // Room beyond a block's expansions: a count can put up to nine bytes where one byte stood.
     constexpr std::size_t kSlack = 4 * kMaxExpansion;
-    unsigned mode = ModeOf(state);
+    constexpr std::uint64_t kRawStops = kRawRules ? kStopsRaw : 0;
+    bool ended = false;
     // The head machine of one file. The head being collected is written straight into the output,
     // from headStart on; a count rewrites it from the remembered head, an earlier stretch of the output
     // (it ended before the current head began, so the two never overlap).
@@ -312,7 +356,15 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
     std::size_t headStart = 0;
     std::size_t rememberedStart = 0;
     std::size_t rememberedLength = 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(scrambled.data());
+    // With an assumed head: how many bytes at the start of the current and the remembered head come
+    // from it, and whether the remembered head is still the assumed one.
+    std::size_t headTaken = 0;
+    std::size_t rememberedTaken = 0;
+    bool assumedKept = false;
+    if (assumed) {
+        rememberedLength = rememberedTaken = assumed->prefix;
+        assumedKept = true;
+    }
     char* w = nullptr;
     // One expanded byte through the head machine.
     auto headByte = [&](char x) {
@@ -320,10 +372,13 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
             *w++ = '#'; // a head cut short by the next entry keeps what it collected
             inHead = true;
             headStart = static_cast<std::size_t>(w - buffer.Base());
+            headTaken = 0;
         } else if (x == '/') {
             // Outside a head nothing was collected since the last head ended.
             rememberedStart = headStart;
             rememberedLength = inHead ? static_cast<std::size_t>(w - buffer.Base()) - headStart : 0;
+            rememberedTaken = inHead ? headTaken : 0;
+            assumedKept = false;
             *w++ = '/';
             inHead = false;
         } else if (!inHead) {
@@ -331,25 +386,47 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
         } else if (x == '0') {
             // No shared prefix.
         } else if (x >= '1' && x <= '9') {
-            const std::size_t n = std::min(static_cast<std::size_t>(x - '0'), rememberedLength);
+            const std::size_t count = std::min(static_cast<std::size_t>(x - '0'), rememberedLength);
             w = buffer.Base() + headStart;
-            std::memcpy(w, buffer.Base() + rememberedStart, n);
-            w += n;
+            std::memcpy(w, buffer.Base() + rememberedStart, count);
+            w += count;
+            if (assumed) {
+                if (assumedKept)
+                    assumed->direct = static_cast<std::size_t>(x - '0');
+                // The head starts again: what it had taken before is written over.
+                if (!assumed->patches.empty() && assumed->patches.back().first == headStart)
+                    assumed->patches.pop_back();
+                headTaken = std::min(count, rememberedTaken);
+                if (headTaken)
+                    assumed->patches.emplace_back(headStart, headTaken);
+                rememberedTaken = 0;
+                assumedKept = false;
+            }
             rememberedLength = 0;
         } else {
             *w++ = x;
         }
     };
-    for (std::size_t blockStart = 0; blockStart < scrambled.size(); blockStart += kBlock) {
-        const std::size_t blockEnd = std::min(scrambled.size(), blockStart + kBlock);
+    for (std::size_t blockStart = 0; blockStart < n && !ended; blockStart += kBlock) {
+        const std::size_t blockEnd = std::min(n, blockStart + kBlock);
         w = buffer.Reserve((blockEnd - blockStart) * kMaxExpansion + kSlack);
         std::size_t i = blockStart;
         while (i < blockEnd) {
             // Up to the next byte that meets the head machine, bytes expand as they stand, in a body
             // and in a head alike.
-            i = ExpandSpan(table, bytes, i, blockEnd, inHead ? kStopsHead : kStopsBody, mode, w);
+            i = ExpandSpan(table, bytes, i, blockEnd, (inHead ? kStopsHead : kStopsBody) | kRawStops, mode, w);
             if (i == blockEnd)
                 break;
+            if (kRawRules && (table.classes[bytes[i]] & kStopsRaw)) {
+                if (bytes[i] == 0x1A) {
+                    ended = true;
+                    break;
+                }
+                if (i + 1 < available && bytes[i + 1] == '\n') {
+                    ++i; // the CR of a CR LF is not read
+                    continue;
+                }
+            }
             // Every byte that stops a span stands for itself (checked when the table is made).
             const ExpansionStep& step = table.steps[mode][bytes[i++]];
             mode = step.next;
@@ -358,30 +435,520 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
         buffer.Commit(w);
     }
     buffer.Finish();
+    if (assumed) {
+        assumed->kept = assumedKept;
+        if (!assumedKept) {
+            assumed->endTaken = rememberedTaken;
+            assumed->endRest.assign(out.data() + rememberedStart + rememberedTaken, rememberedLength - rememberedTaken);
+        }
+    }
+    return ended;
+}
+
+} // namespace
+
+void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state, std::string& out)
+{
+    unsigned mode = ModeOf(state);
+    DecodeBytes<false>(reinterpret_cast<const unsigned char*>(scrambled.data()), scrambled.size(), scrambled.size(), mode, out);
     StoreMode(mode, state);
 }
 
 void AppendEntries(std::string_view decoded, TextStoreSink& store) { store.AppendText(ExpandFrontCodedHeads(decoded)); }
 
+namespace {
+
+// The parallel load. Each file is cut into pieces of about kPieceBytes; threads read and decode pieces
+// into buffers of their own, and the pieces are then put in order, each copied into the store at its
+// place. A piece other than a file's first starts at an entry's "#". It is decoded with an assumed
+// remembered head and from an expansion mode guessed from the bytes just before it; when the pieces are
+// put in order, the true mode and remembered head are known. The bytes taken from the assumed head are
+// then written from the true one, and a piece whose guess was wrong (its mode, or a count longer than
+// the true remembered head) is decoded again, so the result is the file-by-file one by construction.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 18;
+constexpr std::size_t kGuessBytes = 2048;       // bytes before a piece that its start mode is guessed from
+constexpr std::size_t kFirstLookAhead = 1 << 14; // bytes after a piece read to find where it ends
+constexpr unsigned kMaxThreads = 16;
+constexpr std::uint64_t kBytesPerThread = std::uint64_t{1} << 20; // the least a thread is started for
+
+// A remembered head assumed as long as the longest count.
+constexpr std::size_t kAssumedHeadBytes = 9;
+
+constexpr std::uint64_t kUnknown = ~std::uint64_t{0};
+
+// Where a piece may start at or after x: the file offset of the first "#". The bytes held are the
+// file's [held, heldEnd); limit is the file's size. Gives limit when there is no "#", kUnknown when the
+// bytes held end before one is found.
+std::uint64_t FindPieceStart(const unsigned char* bytes, std::uint64_t held, std::uint64_t heldEnd, std::uint64_t x,
+                             std::uint64_t limit)
+{
+    static const unsigned char hash = ScrambleTable()['#'];
+    const std::uint64_t end = std::min(heldEnd, limit);
+    if (x < end)
+        if (const void* found = std::memchr(bytes + (x - held), hash, static_cast<std::size_t>(end - x)))
+            return held + static_cast<std::uint64_t>(static_cast<const unsigned char*>(found) - bytes);
+    return end >= limit ? limit : kUnknown;
+}
+
+// The mode at the end of bytes, from all four modes at once; when they do not meet, the one from Tamil.
+unsigned GuessModeAfter(const unsigned char* bytes, std::size_t n)
+{
+    const ScrambledExpansionTable& table = GetScrambledExpansionTable();
+    unsigned lanes[kModeCount] = {kEnglish, kEnglishLiteral, kTamil, kTamilLiteral};
+    std::size_t i = 0;
+    for (; i < n; ++i) {
+        for (unsigned& lane : lanes)
+            lane = table.steps[lane][bytes[i]].next;
+        if (lanes[0] == lanes[1] && lanes[1] == lanes[2] && lanes[2] == lanes[3])
+            break;
+    }
+    unsigned mode = lanes[kTamil];
+    for (++i; i < n; ++i)
+        mode = table.steps[mode][bytes[i]].next;
+    return mode;
+}
+
+// A file opened for the load, or -1, with its size when opened.
+struct LoadFile {
+    int fd = -1;
+    std::uint64_t size = 0;
+    std::size_t firstPiece = 0;
+    std::size_t pieceCount = 0;
+};
+
+struct Piece {
+    std::size_t file = 0;  // in read order
+    std::size_t index = 0; // within its file
+    bool last = false;     // the file's last piece: read to the file's end
+    // Filled when decoded.
+    bool readFailed = false;
+    bool ended = false; // a 0x1A ended the text in it
+    bool decoded = false;
+    std::uint64_t start = 0, end = 0; // file offsets of the bytes decoded
+    unsigned guess = kTamil, endMode = kTamil;
+    AssumedHead assumed;
+    int slot = -1; // the output buffer holding its text, after the assumed head
+    // When put in order: its place in the store and the true remembered head it started with.
+    std::size_t offset = 0;
+    std::string remembered;
+};
+
+// pread until n bytes or the end of the file; false on a read error.
+bool ReadAt(int fd, unsigned char* into, std::size_t n, std::uint64_t at, std::size_t& got)
+{
+    got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, into + got, n - got, static_cast<off_t>(at + got));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (r == 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+class ParallelLoad {
+public:
+    ParallelLoad(std::vector<LoadFile>& files, std::size_t pieceBytes) : m_files(files), m_pieceBytes(pieceBytes)
+    {
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            LoadFile& file = files[f];
+            file.firstPiece = m_pieces.size();
+            file.pieceCount = std::max<std::uint64_t>(1, (file.size + pieceBytes - 1) / pieceBytes);
+            for (std::size_t j = 0; j < file.pieceCount; ++j) {
+                Piece piece;
+                piece.file = f;
+                piece.index = j;
+                piece.last = j + 1 == file.pieceCount;
+                m_pieces.push_back(piece);
+            }
+        }
+        std::uint64_t bytes = 0;
+        for (const LoadFile& file : files)
+            bytes += file.size;
+        m_store.reserve(static_cast<std::size_t>(2 * bytes) + (1 << 16));
+    }
+
+    // Runs the load on threads (the calling one among them) with beside run first on one of them.
+    void Run(unsigned threads, const std::function<void()>& beside)
+    {
+        m_beside = beside;
+        m_slots.resize(2 * threads + 2);
+        for (std::size_t i = 0; i < m_slots.size(); ++i)
+            m_freeSlots.push_back(static_cast<int>(i));
+        std::vector<std::thread> pool;
+        try {
+            for (unsigned t = 1; t < threads; ++t)
+                pool.emplace_back([this] { Work(); });
+        } catch (...) {
+            // Fewer threads then; the work gets done all the same.
+        }
+        Work();
+        for (std::thread& thread : pool)
+            thread.join();
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        m_store.ResizeUnwritten(m_length);
+    }
+
+    platform::TextBuffer& Store() { return m_store; }
+    // The files appended: those before the first that could not be read.
+    std::size_t FilesAppended() const { return m_stoppedAt; }
+    bool Stopped() const { return m_stoppedAt < m_files.size(); }
+
+private:
+    struct CopyJob {
+        Piece* piece;
+    };
+
+    void Work()
+    {
+        std::vector<unsigned char> raw;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            if (m_failure && m_copies.empty()) {
+                // An allocation failed: what is left is dropped.
+                m_nextTask = m_pieces.size() + 1;
+            }
+            if (!m_copies.empty()) {
+                const CopyJob job = m_copies.back();
+                m_copies.pop_back();
+                lock.unlock();
+                {
+                    std::shared_lock<std::shared_mutex> storeLock(m_storeMutex);
+                    const platform::TextBuffer& text = m_slots[static_cast<std::size_t>(job.piece->slot)];
+                    const std::size_t prefix = job.piece->assumed.prefix;
+                    char* const to = m_store.data() + job.piece->offset;
+                    if (text.size() > prefix)
+                        std::memcpy(to, text.data() + prefix, text.size() - prefix);
+                    // The bytes taken from the remembered head, from the true one.
+                    for (const auto& [at, count] : job.piece->assumed.patches)
+                        std::memcpy(to + (at - prefix), job.piece->remembered.data(), count);
+                }
+                lock.lock();
+                m_freeSlots.push_back(job.piece->slot);
+                m_wake.notify_all();
+                continue;
+            }
+            // Task 0 is the work beside the load, then the pieces in order.
+            if (m_nextTask == 0) {
+                m_nextTask = 1;
+                if (m_beside) {
+                    lock.unlock();
+                    try {
+                        m_beside();
+                    } catch (...) {
+                        lock.lock();
+                        if (!m_failure)
+                            m_failure = std::current_exception();
+                        m_wake.notify_all();
+                        continue;
+                    }
+                    lock.lock();
+                }
+                continue;
+            }
+            if (m_nextTask <= m_pieces.size() && !m_freeSlots.empty()) {
+                const std::size_t t = m_nextTask++ - 1;
+                Piece& piece = m_pieces[t];
+                piece.slot = m_freeSlots.back();
+                m_freeSlots.pop_back();
+                const bool wanted = !m_stopKnown || piece.file < m_stoppedAt;
+                lock.unlock();
+                bool ok = true;
+                try {
+                    if (wanted)
+                        DecodePiece(piece, raw, m_slots[static_cast<std::size_t>(piece.slot)], false);
+                } catch (...) {
+                    ok = false;
+                    lock.lock();
+                    if (!m_failure)
+                        m_failure = std::current_exception();
+                }
+                if (ok)
+                    lock.lock();
+                piece.decoded = true;
+                PutInOrder(raw);
+                m_wake.notify_all();
+                continue;
+            }
+            const bool allTaken = m_nextTask > m_pieces.size();
+            if (allTaken && (m_placed == m_pieces.size() || (m_failure && m_freeSlots.size() == m_slots.size()))) {
+                m_wake.notify_all();
+                return;
+            }
+            m_wake.wait(lock);
+        }
+    }
+
+    // Reads and decodes one piece into out from its guessed mode (or, with known, from piece.guess).
+    void DecodePiece(Piece& piece, std::vector<unsigned char>& raw, platform::TextBuffer& out, bool known)
+    {
+        out.clear();
+        const LoadFile& file = m_files[piece.file];
+        const std::uint64_t nominal = static_cast<std::uint64_t>(piece.index) * m_pieceBytes;
+        const std::uint64_t held = piece.index == 0 ? 0 : nominal - std::min<std::uint64_t>(nominal, kGuessBytes);
+        std::size_t lookAhead = kFirstLookAhead;
+        std::size_t got = 0;
+        for (;;) {
+            // The last piece reads to the end of the file as it is, however long that is now.
+            const std::uint64_t want = piece.last ? file.size - held + 1 : std::min<std::uint64_t>(nominal + m_pieceBytes + lookAhead, file.size) - held;
+            if (raw.size() < want)
+                raw.resize(static_cast<std::size_t>(want));
+            if (!ReadAt(file.fd, raw.data(), static_cast<std::size_t>(want), held, got)) {
+                piece.readFailed = true;
+                return;
+            }
+            // A file that grew since it was opened fills what was asked; the last piece reads on.
+            for (std::size_t asked = static_cast<std::size_t>(want); piece.last && got == asked;) {
+                asked = got + (1 << 16);
+                if (raw.size() < asked)
+                    raw.resize(asked);
+                std::size_t more = 0;
+                if (!ReadAt(file.fd, raw.data() + got, asked - got, held + got, more)) {
+                    piece.readFailed = true;
+                    return;
+                }
+                got += more;
+            }
+            const std::uint64_t heldEnd = held + got;
+            piece.start = piece.index == 0 ? 0 : FindPieceStart(raw.data(), held, heldEnd, nominal, file.size);
+            piece.end = piece.last ? heldEnd : FindPieceStart(raw.data(), held, heldEnd, nominal + m_pieceBytes, file.size);
+            if (piece.start != kUnknown && piece.end != kUnknown)
+                break;
+            if (heldEnd < std::min<std::uint64_t>(nominal + m_pieceBytes + lookAhead, file.size))
+                break; // the file is shorter than it was: what is held is all there is
+            lookAhead *= 4;
+        }
+        const std::uint64_t heldEnd = held + got;
+        if (piece.start == kUnknown || piece.start > heldEnd)
+            piece.start = heldEnd;
+        if (piece.end == kUnknown || piece.end > heldEnd)
+            piece.end = heldEnd;
+        if (piece.end < piece.start)
+            piece.end = piece.start;
+        const unsigned char* bytes = raw.data() + (piece.start - held);
+        if (!known) {
+            if (piece.index == 0) {
+                piece.guess = GuessFileStart(piece.file);
+            } else {
+                const std::uint64_t from = std::max(held, piece.start - std::min<std::uint64_t>(piece.start, kGuessBytes));
+                piece.guess = GuessModeAfter(raw.data() + (from - held), static_cast<std::size_t>(piece.start - from));
+            }
+        }
+        unsigned mode = piece.guess;
+        const std::size_t n = static_cast<std::size_t>(piece.end - piece.start);
+        // The most a piece can give, so that the buffer never moves while it is written; pages never
+        // written cost nothing.
+        out.reserve(n * (kMaxExpansion + 1) + (1 << 16) + piece.remembered.size());
+        // A file's first piece starts with nothing remembered; another with the head assumed, or, when
+        // decoded again, with the true one.
+        piece.assumed = AssumedHead{};
+        if (piece.index > 0) {
+            if (known)
+                out.append(piece.remembered);
+            else
+                out.append(std::string_view("\0\0\0\0\0\0\0\0\0", kAssumedHeadBytes));
+        }
+        piece.assumed.prefix = out.size();
+        piece.ended = DecodeBytes<true>(bytes, n, static_cast<std::size_t>(heldEnd - piece.start), mode, out, &piece.assumed);
+        piece.endMode = mode;
+    }
+
+    // A file's start mode is the end mode of the file before it, guessed from that file's last bytes.
+    unsigned GuessFileStart(std::size_t f)
+    {
+        if (f == 0)
+            return kTamil;
+        const LoadFile& before = m_files[f - 1];
+        if (before.fd < 0 || before.size == 0)
+            return kTamil;
+        unsigned char tail[kGuessBytes];
+        const std::uint64_t at = before.size - std::min<std::uint64_t>(before.size, kGuessBytes);
+        std::size_t got = 0;
+        if (!ReadAt(before.fd, tail, static_cast<std::size_t>(before.size - at), at, got))
+            return kTamil;
+        return GuessModeAfter(tail, got);
+    }
+
+    // With the lock held: puts the pieces decoded so far in order, each at its place in the store.
+    void PutInOrder(std::vector<unsigned char>& raw)
+    {
+        while (m_placed < m_pieces.size() && m_pieces[m_placed].decoded) {
+            Piece& piece = m_pieces[m_placed++];
+            if (piece.index == 0) {
+                m_fileEnded = false;
+                m_fileStart = m_length;
+                m_remembered.clear();
+            }
+            bool placed = false;
+            if (m_stopKnown || m_failure) {
+                // Nothing after a file that cannot be read.
+            } else if (piece.readFailed) {
+                Stop(piece.file);
+            } else if (!m_fileEnded) {
+                try {
+                    placed = Place(piece, raw);
+                } catch (...) {
+                    m_failure = std::current_exception();
+                }
+            }
+            if (!placed)
+                m_freeSlots.push_back(piece.slot);
+        }
+        if (!m_stopKnown && m_placed == m_pieces.size())
+            m_stoppedAt = m_files.size();
+    }
+
+    // The file that cannot be read, and every file after it, stay out of the store.
+    void Stop(std::size_t file)
+    {
+        m_stopKnown = true;
+        m_stoppedAt = file;
+        m_length = m_fileStart;
+    }
+
+    // Puts one piece at its place once its guesses are checked; false when it adds nothing.
+    bool Place(Piece& piece, std::vector<unsigned char>& raw)
+    {
+        platform::TextBuffer& text = m_slots[static_cast<std::size_t>(piece.slot)];
+        // After a first "#" the modes differ at most in the literal flag; a file's first piece must start
+        // in the true mode itself.
+        bool right = true;
+        if (piece.start != piece.end) {
+            if (piece.index == 0)
+                right = piece.guess == m_mode;
+            else
+                right = IsLiteralMode(piece.guess) == IsLiteralMode(m_mode) && m_remembered.size() >= piece.assumed.direct;
+        }
+        piece.remembered = m_remembered;
+        if (!right) {
+            piece.guess = m_mode;
+            DecodePiece(piece, raw, text, true);
+            if (piece.readFailed) {
+                Stop(piece.file);
+                return false;
+            }
+        }
+        if (piece.start != piece.end) {
+            m_mode = piece.endMode;
+            if (!piece.assumed.kept)
+                m_remembered = m_remembered.substr(0, piece.assumed.endTaken) + piece.assumed.endRest;
+        }
+        if (piece.ended)
+            m_fileEnded = true;
+        const std::size_t length = text.size() - piece.assumed.prefix;
+        if (length == 0)
+            return false;
+        piece.offset = m_length;
+        if (m_length + length > m_store.capacity()) {
+            std::unique_lock<std::shared_mutex> storeLock(m_storeMutex);
+            m_store.ResizeUnwritten(m_length); // keeps the pieces copied so far
+            m_store.reserve(2 * (m_length + length));
+        }
+        m_length += length;
+        m_copies.push_back({&piece});
+        return true;
+    }
+
+    std::vector<LoadFile>& m_files;
+    const std::size_t m_pieceBytes;
+    std::vector<Piece> m_pieces;
+    std::function<void()> m_beside;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::size_t m_nextTask = 0;
+    std::vector<platform::TextBuffer> m_slots;
+    std::vector<int> m_freeSlots;
+    std::vector<CopyJob> m_copies;
+    std::exception_ptr m_failure;
+
+    // Putting in order.
+    std::size_t m_placed = 0;
+    unsigned m_mode = kTamil; // the true mode at the end of the pieces put in order
+    bool m_fileEnded = false;
+    std::string m_remembered; // the true remembered head there
+    bool m_stopKnown = false;
+    std::size_t m_stoppedAt = 0;
+    std::size_t m_fileStart = 0;
+    std::size_t m_length = 0;
+
+    std::shared_mutex m_storeMutex; // copies share it; growing the store takes it alone
+    platform::TextBuffer m_store;
+};
+
+unsigned LoadThreads(unsigned asked)
+{
+    if (asked > 0)
+        return std::min(asked, kMaxThreads);
+    unsigned n = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        n = static_cast<unsigned>(CPU_COUNT(&set));
+    return std::clamp(n, 1u, kMaxThreads);
+}
+
+} // namespace
+
 int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::string_view folder)
 {
-    TextExpansionState state; // once for all files: Tamil mode, literal flag clear
-    std::string raw;
-    std::string decoded;
-    int appended = 0;
+    return LoadDictionaryText(store, report, folder, DictionaryLoadOptions{});
+}
+
+int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::string_view folder,
+                       const DictionaryLoadOptions& options)
+{
+    // The files are opened first, in order; the load ends at the first that cannot be opened.
+    std::vector<LoadFile> files;
+    bool missing = false;
     for (const int number : kDictionaryFileReadOrder) {
         std::string path = DictionaryFileName(number);
         if (!folder.empty())
             path = std::string(folder) + "/" + path;
-        if (!ReadTextModeFile(path, raw)) {
-            if (report)
-                report("File not Found");
+        LoadFile file;
+        file.fd = OpenDataFile(path, file.size);
+        if (file.fd < 0) {
+            missing = true;
             break;
         }
-        decoded.clear();
-        DecodeDictionaryFile(raw, state, decoded);
-        store.AppendText(decoded);
-        ++appended;
+        files.push_back(file);
     }
-    return appended;
+    struct Closer {
+        std::vector<LoadFile>& files;
+        ~Closer()
+        {
+            for (const LoadFile& file : files)
+                ::close(file.fd);
+        }
+    } closer{files};
+    std::size_t appended = 0;
+    bool stopped = missing;
+    {
+        const std::size_t pieceBytes = options.pieceBytes ? options.pieceBytes : kPieceBytes;
+        ParallelLoad load(files, pieceBytes);
+        std::size_t tasks = options.beside ? 1 : 0;
+        std::uint64_t bytes = 0;
+        for (const LoadFile& file : files) {
+            tasks += static_cast<std::size_t>(std::max<std::uint64_t>(1, file.size / pieceBytes));
+            bytes += file.size;
+        }
+        unsigned threads = LoadThreads(options.threads);
+        // A small dictionary is not worth starting threads for.
+        if (options.threads == 0)
+            threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, 1 + bytes / kBytesPerThread));
+        load.Run(static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(tasks, 1))), options.beside);
+        appended = load.FilesAppended();
+        stopped = stopped || load.Stopped();
+        if (!load.Store().empty())
+            store.AppendBuffer(std::move(load.Store()));
+    }
+    if (stopped && report)
+        report("File not Found");
+    return static_cast<int>(appended);
 }

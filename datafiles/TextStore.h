@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/TextBuffer.h"
+
 // Where decoded dictionary text goes; the text store appends it at its end.
 class TextStoreSink {
 public:
     virtual ~TextStoreSink() = default;
     virtual void AppendText(std::string_view text) = 0;
+    // The same with a buffer the store may take over instead of copying.
+    virtual void AppendBuffer(platform::TextBuffer&& text) { AppendText(text.View()); }
 };
 
 // A text store held as one byte string (one byte is one position).
@@ -59,3 +63,15 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
 // that cannot be opened reports "File not Found" and ends the load; the files before it stay.
 // Returns the number of files appended.
 int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::string_view folder = {});
+
+struct DictionaryLoadOptions {
+    unsigned threads = 0;       // 0: one per processor the program may run on, up to a limit
+    std::size_t pieceBytes = 0; // 0: the usual size of the pieces the files are decoded in
+    // Further work run on one of the load's threads; done when the load returns.
+    std::function<void()> beside;
+};
+
+// The same load, decoded on several threads; the text store gets what the file-by-file load gives.
+// The files are appended to the store at once, when all are decoded.
+int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::string_view folder,
+                       const DictionaryLoadOptions& options);

@@ -262,6 +262,13 @@ public:
     std::string m_strCurrentHeadword;
     // The decoded headword index.
     std::string m_strHeadwordIndex;
+    // The headword index file as decoded beside the text store, for LoadHeadwordIndex to hand over
+    // (found: whether the file could be read).
+    struct PendingIndex {
+        bool found = false;
+        std::string text;
+    };
+    std::unique_ptr<PendingIndex> m_pPendingIndex;
 
     // The page browser, run modally by END while the main window is hidden.
     CBrowserDlg m_dlgBrowser;

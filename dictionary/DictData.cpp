@@ -1,8 +1,7 @@
 // The main window's text store and headword index, loaded through the data-file readers.
-#include <filesystem>
 #include <future>
 #include <string_view>
-#include <system_error>
+#include <utility>
 
 #include "datafiles/StartFolder.h"
 #include "datafiles/CSettings.h"
@@ -23,6 +22,7 @@ public:
         m_store.SetSel(end, end);
         m_store.ReplaceSel(text);
     }
+    void AppendBuffer(platform::TextBuffer&& text) override { m_store.AppendText(std::move(text)); }
 
 private:
     platform::RichEditModel& m_store;
@@ -34,22 +34,25 @@ void Report(const std::string& message) { platform::MessageBox(message); }
 
 void CDictionaryDlg::LoadDictionaryText()
 {
-    // Room for the whole store before the first append, so that it is not moved (and held twice) as it
-    // grows: twice the files' bytes, as pages never written cost no memory.
-    std::size_t bytes = TextStore().GetText().size();
-    for (const int number : kDictionaryFileReadOrder) {
-        std::error_code ec;
-        const std::uintmax_t size = std::filesystem::file_size(DictionaryFileName(number), ec);
-        if (!ec)
-            bytes += 2 * static_cast<std::size_t>(size);
-    }
-    TextStore().ReserveText(bytes);
+    // The headword index file is decoded on the load's threads too; LoadHeadwordIndex hands it over.
+    auto pending = std::make_unique<PendingIndex>();
+    DictionaryLoadOptions options;
+    options.beside = [&pending] { pending->found = ReadHeadwordIndex(g_strStartFolder, pending->text); };
     ControlSink sink(TextStore());
     // The dictionary text files are opened by bare name in the current folder.
-    ::LoadDictionaryText(sink, Report);
+    ::LoadDictionaryText(sink, Report, {}, options);
+    m_pPendingIndex = std::move(pending);
 }
 
-std::string CDictionaryDlg::LoadHeadwordIndex() { return ::LoadHeadwordIndex(g_strStartFolder, Report); }
+std::string CDictionaryDlg::LoadHeadwordIndex()
+{
+    if (!m_pPendingIndex)
+        return ::LoadHeadwordIndex(g_strStartFolder, Report);
+    const std::unique_ptr<PendingIndex> pending = std::move(m_pPendingIndex);
+    if (!pending->found)
+        Report("File not Found");
+    return std::move(pending->text);
+}
 
 std::string CDictionaryDlg::ReadHeadWordPos() { return ::ReadHeadWordPos(); }
 

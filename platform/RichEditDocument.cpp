@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -36,8 +37,23 @@ void RichEditDocument::Replace(int start, int end, std::string_view text, int fo
     charRuns_.Erase(start, end);
     paraRuns_.Erase(start, end);
     text_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), text);
+    charRuns_.Insert(start, static_cast<int>(text.size()), formatId);
+    AfterEdit(start, static_cast<int>(text.size()), tailFormat);
+}
+
+void RichEditDocument::Append(TextBuffer&& text, int formatId) {
+    const int start = Length();
+    const int tailFormat = ParaFormatIdAt(start);
     const int count = static_cast<int>(text.size());
+    if (text_.empty())
+        text_ = std::move(text);
+    else
+        text_.append(text.View());
     charRuns_.Insert(start, count, formatId);
+    AfterEdit(start, count, tailFormat);
+}
+
+void RichEditDocument::AfterEdit(int start, int count, int tailFormat) {
     paraRuns_.Insert(start, count, tailFormat);
     // The paragraphs now around the edit all belong to the surviving paragraph.
     const int from = ParagraphStart(start);

@@ -6,6 +6,7 @@
 
 #include "platform/RichEditFormatTable.h"
 #include "platform/RichEditRuns.h"
+#include "platform/TextBuffer.h"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ public:
     RichEditDocument();
 
     int Length() const { return static_cast<int>(text_.size()); }
-    std::string_view Text() const { return text_; }
+    std::string_view Text() const { return text_.View(); }
     // Room for a text of n bytes, so that appends up to it do not move the text.
     void Reserve(std::size_t n) { text_.reserve(n); }
     unsigned char At(int pos) const { return static_cast<unsigned char>(text_[pos]); }
@@ -34,6 +35,9 @@ public:
     // Replaces [start, end) with text in the character format id. When LFs are removed the joined
     // paragraph takes the format of the last paragraph involved (the one whose LF survives).
     void Replace(int start, int end, std::string_view text, int formatId);
+    // Appends text in the character format id, as Replace at the end would; an empty document takes
+    // over the buffer instead of copying it.
+    void Append(TextBuffer&& text, int formatId);
     // Gives [start, end) the character format id.
     void SetCharFormat(int start, int end, int formatId);
     // Applies change to the character formats of [start, end), run by run.
@@ -48,7 +52,10 @@ public:
     void ApplyParaFormat(int start, int end, const ParaFormat& change);
 
 private:
-    std::string text_;
+    // Keeps the paragraph runs in step after count bytes were put at start.
+    void AfterEdit(int start, int count, int tailFormat);
+
+    TextBuffer text_;
     RichEditFormatTable formats_;
     RichEditRuns charRuns_;
     RichEditRuns paraRuns_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/RichEditDocument.h"
 #include "platform/TextLayout.h"
@@ -83,6 +84,20 @@ void RichEditModel::ReplaceSel(std::string_view text) {
     const CharRange sel = GetSel();
     const int format = sel.min == sel.max ? InsertionFormatId() : doc_->CharFormatIdAt(sel.min);
     if (ReplaceRange(sel.min, sel.max, text, format)) NotifyChange();
+}
+
+void RichEditModel::AppendText(TextBuffer&& text) {
+    const int end = doc_->Length();
+    SetSel(end, end);
+    if (text.empty()) return;
+    const int count = static_cast<int>(text.size());
+    doc_->Append(std::move(text), InsertionFormatId());
+    layout_->TextChanged(end, 0, count);
+    find_.Invalidate();
+    anchor_ = active_ = end + count;
+    insertionFormat_ = -1;
+    RequestScrollToCaret();
+    NotifyChange();
 }
 
 bool RichEditModel::ReplaceRange(int start, int end, std::string_view text, int formatId) {

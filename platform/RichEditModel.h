@@ -13,6 +13,7 @@
 #include "platform/Keys.h"
 #include "platform/RichEditFind.h"
 #include "platform/RichEditFormats.h"
+#include "platform/TextBuffer.h"
 
 namespace platform {
 
@@ -86,6 +87,9 @@ public:
     // empty selection takes the insertion-point format; text replacing a selection takes the format
     // of the selection's first character. Programmatic: neither the text limit nor read-only apply.
     void ReplaceSel(std::string_view text);
+    // Appends text as selecting the end and replacing the selection would; an empty control takes over
+    // the buffer instead of copying it.
+    void AppendText(TextBuffer&& text);
 
     // ---- Character formats ------------------------------------------------------------------
     // Over a selection: the first character's attributes, with the mask bits cleared of those that

@@ -390,3 +390,171 @@ TEST(StartFolderPath, Rules)
 }
 
 } // namespace
+
+namespace {
+
+// The load file by file, as the rules read: each file read whole under the text-mode rules and decoded
+// with the state carried on; the first file that cannot be read is reported and ends the load.
+struct SerialLoad {
+    std::string text;
+    int files = 0;
+    std::vector<std::string> messages;
+};
+
+SerialLoad LoadFileByFile(const std::string& folder)
+{
+    SerialLoad load;
+    TextExpansionState state;
+    for (const int number : kDictionaryFileReadOrder) {
+        std::string raw;
+        if (!ReadTextModeFile(folder + "/" + DictionaryFileName(number), raw)) {
+            load.messages.push_back("File not Found");
+            break;
+        }
+        DecodeDictionaryFile(raw, state, load.text);
+        ++load.files;
+    }
+    return load;
+}
+
+// Plain dictionary bytes made to meet the parallel load's guesses: entries whose heads take from the
+// remembered head (sometimes more than it holds), runs long enough that the mode before a piece cannot
+// be told from the bytes just before it, phrase bytes that expand eightfold, and stray markers.
+std::string GeneratedFile(std::mt19937& rng, std::size_t length)
+{
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::string plain;
+    while (plain.size() < length) {
+        const int kind = pick(0, 19);
+        if (kind < 12) {
+            plain += '#';
+            if (pick(0, 3) > 0)
+                plain += static_cast<char>('0' + pick(0, 9));
+            for (int k = pick(0, 6); k > 0; --k)
+                plain += pick(0, 1) ? static_cast<char>(pick(0xE8, 0xFA)) : static_cast<char>(pick('A', 'm'));
+            if (pick(0, 9) == 0)
+                plain += static_cast<char>('1' + pick(0, 8)); // a second count in the same head
+            plain += '/';
+            if (pick(0, 2) == 0)
+                plain += "~" + std::to_string(pick(1, 12));
+            plain += pick(0, 1) ? "@" : "$";
+            for (int k = pick(0, 30); k > 0; --k)
+                plain += static_cast<char>(pick(0, 3) ? pick(0x80, 0xFF) : pick(' ', 'z'));
+        } else if (kind < 14) {
+            // A long run of glyph bytes: no mode byte in it.
+            plain.append(static_cast<std::size_t>(pick(100, 3000)), static_cast<char>(pick(0x80, 0xA0)));
+        } else if (kind < 16) {
+            plain += '$';
+            plain.append(static_cast<std::size_t>(pick(1, 200)), static_cast<char>(pick(161, 222)));
+        } else {
+            plain += static_cast<char>(pick(0, 255));
+        }
+    }
+    return plain;
+}
+
+// Suffixes that leave each of the four modes at the end of a file, whatever mode it was in before.
+const char* const kModeEndings[] = {"@@", "@/", "@@$", "@/$"};
+
+TEST(LoadDictionaryTextInParallel, EqualsTheFileByFileLoad)
+{
+    struct Row {
+        const char* name;
+        unsigned threads;
+        std::size_t pieceBytes;
+        int missing;      // file number removed, 0 for none
+        bool rawBytes;    // CR, LF and 0x1A put among the scrambled bytes
+    };
+    const Row rows[] = {
+        {"one thread, whole files", 1, 0, 0, false},
+        {"many threads, whole files", 7, 0, 0, false},
+        {"one thread, small pieces", 1, 97, 0, false},
+        {"many threads, small pieces", 7, 97, 0, false},
+        {"two threads, tiny pieces", 2, 5, 0, false},
+        {"many threads, pieces of a few entries", 5, 700, 0, false},
+        {"a missing file in the middle", 6, 150, 3, false},
+        {"the first file missing", 3, 150, 25, false},
+        {"the last file missing", 4, 150, 23, false},
+        {"text-mode bytes as read, one thread", 1, 61, 0, true},
+        {"text-mode bytes as read, many threads", 7, 61, 0, true},
+    };
+    for (const Row& row : rows) {
+        for (int seed = 0; seed < 3; ++seed) {
+            std::mt19937 rng(static_cast<unsigned>(1000 * seed + row.threads * 31 + row.pieceBytes));
+            TextFolder folder;
+            int n = 0;
+            for (const int number : kDictionaryFileReadOrder) {
+                std::string plain = GeneratedFile(rng, static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 6000)(rng)));
+                plain += kModeEndings[n++ % 4];
+                std::string bytes = ScrambleBytes(plain);
+                if (row.rawBytes) {
+                    // CR LF, lone CRs, a CR at a file's end, and now and then a 0x1A ending the text.
+                    for (int k = 0; k < 40 && !bytes.empty(); ++k) {
+                        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, bytes.size())(rng);
+                        const int what = std::uniform_int_distribution<int>(0, 9)(rng);
+                        bytes.insert(at, what < 5 ? "\r\n" : what < 9 ? "\r" : (number % 5 == 0 ? "\x1A" : "\r\r\n"));
+                    }
+                    if (number % 3 == 0)
+                        bytes += '\r';
+                }
+                std::FILE* f = std::fopen(folder.File(number).c_str(), "wb");
+                ASSERT_NE(f, nullptr);
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::fclose(f);
+            }
+            if (row.missing)
+                folder.Remove(row.missing);
+            const SerialLoad expected = LoadFileByFile(folder.Path());
+            StringTextStore store;
+            std::vector<std::string> messages;
+            DictionaryLoadOptions options;
+            options.threads = row.threads;
+            options.pieceBytes = row.pieceBytes;
+            const int files = LoadDictionaryText(store, [&](const std::string& m) { messages.push_back(m); }, folder.Path(), options);
+            ASSERT_EQ(store.Text().size(), expected.text.size()) << row.name << " seed " << seed;
+            ASSERT_TRUE(store.Text() == expected.text) << row.name << " seed " << seed;
+            EXPECT_EQ(files, expected.files) << row.name;
+            EXPECT_EQ(messages, expected.messages) << row.name;
+        }
+    }
+}
+
+// A store far longer than the files (phrase bytes expand eightfold) outgrows the room first made for it.
+TEST(LoadDictionaryTextInParallel, GrowsPastTheRoomFirstMade)
+{
+    TextFolder folder;
+    std::string plain = "$";
+    for (int k = 0; k < 40000; ++k)
+        plain += static_cast<char>(161 + k % 62);
+    for (const int number : {25, 26, 27, 1, 23})
+        folder.Write(number, plain);
+    const SerialLoad expected = LoadFileByFile(folder.Path());
+    for (const unsigned threads : {1u, 6u}) {
+        StringTextStore store;
+        DictionaryLoadOptions options;
+        options.threads = threads;
+        options.pieceBytes = 3000;
+        EXPECT_EQ(LoadDictionaryText(store, {}, folder.Path(), options), kDictionaryFileCount);
+        EXPECT_GT(store.Text().size(), 3 * 5 * plain.size()); // over twice the files
+        EXPECT_TRUE(store.Text() == expected.text) << threads << " threads";
+    }
+}
+
+// The work given beside the load runs once, on one of its threads, and is done when the load returns.
+TEST(LoadDictionaryTextInParallel, RunsTheWorkBesideIt)
+{
+    TextFolder folder;
+    folder.Write(25, "#\xE8/x");
+    for (const unsigned threads : {1u, 4u}) {
+        int runs = 0;
+        DictionaryLoadOptions options;
+        options.threads = threads;
+        options.beside = [&] { ++runs; };
+        StringTextStore store;
+        LoadDictionaryText(store, {}, folder.Path(), options);
+        EXPECT_EQ(runs, 1) << threads;
+        EXPECT_EQ(store.Text(), "#\xE8/x") << threads;
+    }
+}
+
+} // namespace
