@@ -94,13 +94,24 @@ double Median(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// Each program life starts as a fresh process would: what an earlier life left (its text store and
+// index, which a process would never free, and memory not given back) goes before the next life's
+// clock starts, and each life counts its own peak.
+void ForgetEarlierLife()
+{
+    platform::RichEditControl empty;
+    g_dlgMain.m_ctlTextStore.TakeStateFrom(empty);
+    std::string().swap(g_dlgMain.m_strHeadwordIndex);
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // Runs the program's start-up; body runs when the main window first waits for input (its start is
 // over and, on Qt, its windows are drawn). Notices that open during body end at once.
 void RunProgram(const std::function<void()>& body)
 {
-    // Each program life counts its own peak: memory left from an earlier one goes back first.
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+    static const bool fresh = (ForgetEarlierLife(), true);
+    (void)fresh;
     const fs::path previous = fs::current_path();
     fs::current_path(DataFolder());
     {
@@ -113,6 +124,7 @@ void RunProgram(const std::function<void()>& body)
         RunDictionaryApplication();
     }
     fs::current_path(previous);
+    ForgetEarlierLife();
 }
 
 // Work the window has queued for Qt (paints) is part of a search.
@@ -268,6 +280,7 @@ void Window_StartToIdle(benchmark::State& state)
 {
     std::vector<double> times;
     std::map<std::string, std::vector<double>> steps;
+    double peak = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         Clock::time_point last = start;
@@ -279,6 +292,7 @@ void Window_StartToIdle(benchmark::State& state)
         RunProgram([&] {
             times.push_back(MsSince(start));
             steps["shown"].push_back(std::chrono::duration<double, std::milli>(Clock::now() - last).count());
+            peak = std::max(peak, PeakMiB());
         });
         g_fnStartStep = nullptr;
         state.SetIterationTime(times.back() / 1000);
@@ -286,7 +300,7 @@ void Window_StartToIdle(benchmark::State& state)
     state.counters["median_ms"] = Median(times);
     // The process's first life also pays what Qt and the C library set up once (the font database).
     state.counters["first_ms"] = times.empty() ? 0 : times.front();
-    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["peak_MiB"] = peak;
     for (const auto& [step, ms] : steps) {
         std::string name = "ms_" + step;
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -139,6 +139,9 @@ std::string FormatPageRecord(const PageRecord& r)
 std::vector<PageRecord> ParsePageRecords(std::string_view plain, std::size_t limit)
 {
     std::vector<PageRecord> records;
+    // Room for the records asked for (the loader asks for the pages a letter has, and its spare record),
+    // as far as the text can hold them: no record is shorter than eleven bytes ("1a#0 0b@0 0").
+    records.reserve(std::min(limit, plain.size() / 11 + 1));
     Scanner in(plain);
     while (records.size() < limit && !in.AtEnd()) {
         PageRecord r;
@@ -169,9 +172,18 @@ void PageIndex::LoadPageCounts()
 // cannot be read.
 bool ReadPlainIndex(const std::string& path, std::string& plain)
 {
-    if (!ReadScrambledFile(path, plain))
+    // The descramble table with a CR read as an LF: one pass over the bytes for both.
+    static const std::array<unsigned char, 256> kPlainByte = [] {
+        std::array<unsigned char, 256> table = DescrambleTable();
+        for (unsigned char& c : table)
+            if (c == '\r')
+                c = '\n';
+        return table;
+    }();
+    if (!ReadTextModeFile(path, plain))
         return false;
-    std::replace(plain.begin(), plain.end(), '\r', '\n');
+    for (char& c : plain)
+        c = static_cast<char>(kPlainByte[static_cast<unsigned char>(c)]);
     return true;
 }
 

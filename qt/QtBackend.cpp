@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <system_error>
 
 namespace platform::qt {
 
@@ -323,10 +325,22 @@ QtBackend::QtBackend()
         const QRect area = screen->availableGeometry();
         System::Get().SetScreenSize(Size{area.width(), area.height()});
     }
+    try {
+        m_fontSetUp = std::thread([] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first paint reads the font list itself.
+    }
+}
+
+void QtBackend::FinishFontSetUp()
+{
+    if (m_fontSetUp.joinable())
+        m_fontSetUp.join();
 }
 
 QtBackend::~QtBackend()
 {
+    FinishFontSetUp();
     if (m_waitCursorShown)
         QApplication::restoreOverrideCursor();
     for (auto& [handle, widget] : m_widgets) {
@@ -337,6 +351,7 @@ QtBackend::~QtBackend()
 
 bool QtBackend::WaitForInput(std::int64_t deadlineMs)
 {
+    FinishFontSetUp();
     System& sys = System::Get();
     if (sys.HasMessages())
         return true;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <map>
+#include <thread>
 
 class QEventLoop;
 
@@ -65,6 +66,8 @@ public:
 
     // A message was posted from Qt input: the waiting modal loop goes on.
     void Wake();
+    // Waits for the font set-up begun when the backend was made (done before the first wait for input).
+    void FinishFontSetUp();
     WindowWidget* WidgetOf(WindowHandle handle) const;
 
 private:
@@ -77,6 +80,9 @@ private:
     QElapsedTimer m_polled;
     unsigned m_pollsSkipped = 0;
     QEventLoop* m_loop = nullptr;
+    // Qt reads the system's font list once per process, at the first text it lays out: begun on a
+    // thread of its own as the backend is made, it is done while the program loads its data.
+    std::thread m_fontSetUp;
 };
 
 } // namespace platform::qt

@@ -55,6 +55,7 @@ void ScriptedSession::ProcessEvents()
 
 bool ScriptedSession::WaitForInput(std::int64_t)
 {
+    m_qt->FinishFontSetUp();
     if (m_steps.empty())
         return false;
     ProcessEvents();
