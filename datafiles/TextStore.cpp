@@ -465,8 +465,8 @@ namespace {
 // put in order, the true mode and remembered head are known. The bytes taken from the assumed head are
 // then written from the true one, and a piece whose guess was wrong (its mode, or a count longer than
 // the true remembered head) is decoded again, so the result is the file-by-file one by construction.
-constexpr std::size_t kPieceBytes = std::size_t{1} << 18;
-constexpr std::size_t kGuessBytes = 2048;       // bytes before a piece that its start mode is guessed from
+constexpr std::size_t kPieceBytes = std::size_t{1} << 17;
+constexpr std::size_t kGuessBytes = 512;        // bytes before a piece that its start mode is guessed from
 constexpr std::size_t kFirstLookAhead = 1 << 12; // bytes after a piece read to find where it ends
 constexpr unsigned kMaxThreads = 16;
 constexpr std::uint64_t kBytesPerThread = std::uint64_t{1} << 20; // the least a thread is started for
