@@ -23,10 +23,13 @@ bool EqualFolded(std::string_view a, std::string_view b)
 void FoldedItemSet::Clear()
 {
     m_slots.clear();
-    m_tags.clear();
+    m_filter.clear();
+    m_waitingCount = 0;
     m_count = 0;
     m_recent = 0;
 }
+
+namespace {
 
 // Eight bytes with the ASCII capitals made small: a byte gets 0x20 when its low seven bits lie in
 // 'A'..'Z' and its high bit is clear.
@@ -39,6 +42,8 @@ std::uint64_t FoldWord(std::uint64_t x)
     const std::uint64_t upper = fromA & ~pastZ & ~x & (0x80 * ones);
     return x | (upper >> 2);
 }
+
+} // namespace
 
 std::uint32_t FoldedItemSet::Hash(std::string_view text)
 {
@@ -61,45 +66,85 @@ std::uint32_t FoldedItemSet::Hash(std::string_view text)
     return static_cast<std::uint32_t>(h >> 32);
 }
 
-bool FoldedItemSet::Contains(const std::vector<std::string>& items, std::string_view word) const
+bool FoldedItemSet::MayHold(std::uint32_t hash) const
 {
-    if (m_slots.empty())
+    const std::uint64_t h = static_cast<std::uint64_t>(hash) * 0x9FB21C651E98DF25ull;
+    const std::uint64_t bits = (1ull << (h & 63)) | (1ull << ((h >> 6) & 63));
+    return (m_filter[static_cast<std::size_t>(h >> 32) & (m_filter.size() - 1)] & bits) == bits;
+}
+
+void FoldedItemSet::Mark(std::uint32_t hash)
+{
+    const std::uint64_t h = static_cast<std::uint64_t>(hash) * 0x9FB21C651E98DF25ull;
+    m_filter[static_cast<std::size_t>(h >> 32) & (m_filter.size() - 1)] |= (1ull << (h & 63)) | (1ull << ((h >> 6) & 63));
+}
+
+bool FoldedItemSet::Find(const std::vector<std::string>& items, std::string_view word, std::uint32_t hash) const
+{
+    if (!MayHold(hash))
         return false;
-    if (m_recent != 0 && m_recent <= items.size() && EqualFolded(items[m_recent - 1], word))
-        return true;
-    const std::uint32_t hash = Hash(word);
-    const std::uint8_t tag = TagOf(hash);
+    for (std::size_t w = 0; w < m_waitingCount; ++w) {
+        const Slot& slot = m_waiting[w];
+        if (slot.hash == hash && EqualFolded(items[slot.item - 1], word)) {
+            m_recent = slot.item;
+            return true;
+        }
+    }
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = SlotOf(hash, mask);; i = (i + 1) & mask) {
-        if (m_tags[i] == 0)
-            return false;
-        if (m_tags[i] != tag)
-            continue;
+    for (std::size_t i = SlotOf(hash, mask); m_slots[i].item != 0; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
         if (slot.hash == hash && EqualFolded(items[slot.item - 1], word)) {
             m_recent = slot.item;
             return true;
         }
     }
+    return false;
+}
+
+bool FoldedItemSet::Contains(const std::vector<std::string>& items, std::string_view word) const
+{
+    if (m_count == 0)
+        return false;
+    if (m_recent != 0 && m_recent <= items.size() && EqualFolded(items[m_recent - 1], word))
+        return true;
+    return Find(items, word, Hash(word));
 }
 
 void FoldedItemSet::Place(Slot slot)
 {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = SlotOf(slot.hash, mask);
-    while (m_tags[i] != 0)
+    while (m_slots[i].item != 0)
         i = (i + 1) & mask;
     m_slots[i] = slot;
-    m_tags[i] = TagOf(slot.hash);
+}
+
+void FoldedItemSet::PlaceWaiting()
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t w = 0; w < m_waitingCount; ++w)
+        __builtin_prefetch(&m_slots[SlotOf(m_waiting[w].hash, mask)], 1);
+    for (std::size_t w = 0; w < m_waitingCount; ++w)
+        Place(m_waiting[w]);
+    m_waitingCount = 0;
+}
+
+void FoldedItemSet::Insert(Slot slot)
+{
+    // The table stays at most half full, counting the slots still waiting.
+    if ((m_count + 1) * 2 > m_slots.size())
+        Grow();
+    Mark(slot.hash);
+    m_waiting[m_waitingCount++] = slot;
+    if (m_waitingCount == kWaiting)
+        PlaceWaiting();
+    ++m_count;
+    m_recent = slot.item;
 }
 
 void FoldedItemSet::Add(const std::vector<std::string>& items, std::size_t index)
 {
-    if ((m_count + 1) * 2 > m_slots.size())
-        Grow(items);
-    Place({Hash(items[index]), static_cast<std::uint32_t>(index + 1)});
-    ++m_count;
-    m_recent = index + 1;
+    Insert({Hash(items[index]), static_cast<std::uint32_t>(index + 1)});
 }
 
 bool FoldedItemSet::AddIfAbsent(const std::vector<std::string>& items, std::string_view word, std::size_t index)
@@ -107,46 +152,27 @@ bool FoldedItemSet::AddIfAbsent(const std::vector<std::string>& items, std::stri
     if (m_recent != 0 && m_recent <= items.size() && EqualFolded(items[m_recent - 1], word))
         return false;
     const std::uint32_t hash = Hash(word);
-    const Slot added{hash, static_cast<std::uint32_t>(index + 1)};
-    if (m_slots.empty()) {
-        Grow(items);
-        Place(added);
-    } else {
-        const std::uint8_t tag = TagOf(hash);
-        const std::size_t mask = m_slots.size() - 1;
-        std::size_t i = SlotOf(hash, mask);
-        for (; m_tags[i] != 0; i = (i + 1) & mask) {
-            if (m_tags[i] != tag)
-                continue;
-            const Slot& slot = m_slots[i];
-            if (slot.hash == hash && EqualFolded(items[slot.item - 1], word)) {
-                m_recent = slot.item;
-                return false;
-            }
-        }
-        if ((m_count + 1) * 2 > m_slots.size()) {
-            Grow(items);
-            Place(added);
-        } else {
-            // The probe ended on the first empty slot of the run: where Place would put it.
-            m_slots[i] = added;
-            m_tags[i] = tag;
-        }
-    }
-    ++m_count;
-    m_recent = index + 1;
+    if (m_count != 0 && Find(items, word, hash))
+        return false;
+    Insert({hash, static_cast<std::uint32_t>(index + 1)});
     return true;
 }
 
-void FoldedItemSet::Grow(const std::vector<std::string>&)
+void FoldedItemSet::Grow()
 {
     std::vector<Slot> old;
     old.swap(m_slots);
     m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-    m_tags.assign(m_slots.size(), 0);
+    // Two filter bits a slot: a word of 64 bits for each 32 slots.
+    m_filter.assign(m_slots.size() / 32, 0);
     for (const Slot& slot : old)
-        if (slot.item != 0)
+        if (slot.item != 0) {
             Place(slot);
+            Mark(slot.hash);
+        }
+    for (std::size_t w = 0; w < m_waitingCount; ++w)
+        Mark(m_waiting[w].hash);
+    PlaceWaiting();
 }
 
 void PositionSet::Clear()

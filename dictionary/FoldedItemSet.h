@@ -31,14 +31,24 @@ private:
     {
         return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 11400714819323198485ull) >> 32) & mask;
     }
-    // A slot's tag: a byte of its hash, never 0 (0 marks an empty slot).
-    static std::uint8_t TagOf(std::uint32_t hash) { return static_cast<std::uint8_t>(hash >> 25 | 0x80); }
-    void Grow(const std::vector<std::string>& items);
+    // Whether word is present: the waiting slots, then the table.
+    bool Find(const std::vector<std::string>& items, std::string_view word, std::uint32_t hash) const;
+    void Insert(Slot slot);
+    void Grow();
     void Place(Slot slot);
-    // The tags beside the slots: a new word's probe reads them alone, a quarter of the memory, which
-    // stays in cache where the slots of a long list would not.
-    std::vector<std::uint8_t> m_tags;
+    void PlaceWaiting();
+    // Two bits of each hash in one word of the filter: a new word is told absent from this alone,
+    // two bits a slot, a thirty-second of the table, small enough to stay in cache while a search
+    // streams the store through it (the table's slots would cost a cache miss per new word).
+    bool MayHold(std::uint32_t hash) const;
+    void Mark(std::uint32_t hash);
+    std::vector<std::uint64_t> m_filter;
     std::vector<Slot> m_slots;
+    // Slots held back from the table and placed a batch at a time, their cache lines fetched
+    // together rather than one miss after another.
+    static constexpr std::size_t kWaiting = 32;
+    Slot m_waiting[kWaiting];
+    std::size_t m_waitingCount = 0;
     std::size_t m_count = 0;
     // The item last added or found (index + 1, 0 for none): hits in one entry ask for it again, and
     // it is compared before the table, whose slot would cost a cache miss in a long list.
