@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "datafiles/DataFile.h"
 #include "datafiles/TextStoreTables.h"
 
@@ -52,60 +54,92 @@ struct IndexStepTable {
     }
 };
 
+// The decoding of the index bytes, fed piece by piece into out.
+class IndexDecoder {
+public:
+    IndexDecoder(const IndexStepTable& table, std::string& out) : m_table(table), m_out(out) { m_out.clear(); }
+
+    void Feed(std::string_view input)
+    {
+        // Written through a pointer into a string grown a block at a time: one byte in gives at most
+        // nine out (a back-reference). Every copy step writes four bytes; only its length counts. The
+        // state is worked on in locals: the bytes written could otherwise be taken to change it.
+        constexpr std::size_t kBlock = 1 << 14;
+        constexpr std::size_t kMaxOut = 9;
+        const IndexStep* const steps = m_table.steps;
+        std::size_t wordStart = m_wordStart;
+        std::size_t rememberedStart = m_rememberedStart;
+        std::size_t rememberedLength = m_rememberedLength;
+        const auto* p = reinterpret_cast<const unsigned char*>(input.data());
+        for (std::size_t blockStart = 0; blockStart < input.size(); blockStart += kBlock) {
+            const std::size_t blockEnd = std::min(input.size(), blockStart + kBlock);
+            const std::size_t room = (blockEnd - blockStart) * kMaxOut + 4;
+            if (m_out.size() - m_length < room)
+                m_out.resize(m_length + room + (1 << 16));
+            char* const base = m_out.data();
+            char* w = base + m_length;
+            std::size_t i = blockStart;
+            while (i < blockEnd) {
+                for (; i < blockEnd; ++i) {
+                    const IndexStep& step = steps[p[i]];
+                    if (step.kind != kIndexCopy)
+                        break;
+                    std::memcpy(w, step.bytes, 4);
+                    w += step.length;
+                }
+                if (i == blockEnd)
+                    break;
+                const IndexStep& step = steps[p[i++]];
+                if (step.kind == kIndexBackReference) {
+                    // The cut is kept for a second reference in the same word. The remembered word ended
+                    // before the current one began, so the stretches do not overlap.
+                    rememberedLength = std::min<std::size_t>(rememberedLength, step.take);
+                    std::memcpy(w, base + rememberedStart, rememberedLength);
+                    w += rememberedLength;
+                } else {
+                    // Positions are never remembered.
+                    const std::size_t end = static_cast<std::size_t>(w - base);
+                    if (wordStart == end || base[wordStart] < '0' || base[wordStart] > '9') {
+                        rememberedStart = wordStart;
+                        rememberedLength = end - wordStart;
+                    }
+                    *w++ = ' ';
+                    wordStart = end + 1;
+                }
+            }
+            m_length = static_cast<std::size_t>(w - base);
+        }
+        m_wordStart = wordStart;
+        m_rememberedStart = rememberedStart;
+        m_rememberedLength = rememberedLength;
+    }
+
+    void Finish() { m_out.resize(m_length); }
+
+private:
+    const IndexStepTable& m_table;
+    std::string& m_out;
+    std::size_t m_length = 0;
+    // The current word is the output since m_wordStart; the remembered word is an earlier stretch of the
+    // output, never copied out.
+    std::size_t m_wordStart = 0;
+    std::size_t m_rememberedStart = 0;
+    std::size_t m_rememberedLength = 0;
+};
+
 std::string DecodeIndexBytes(std::string_view input, const IndexStepTable& table)
 {
-    // Written through a pointer into a string grown a block at a time: one byte in gives at most nine
-    // out (a back-reference). Every copy step writes four bytes; only its length counts.
-    constexpr std::size_t kBlock = 1 << 14;
-    constexpr std::size_t kMaxOut = 9;
     std::string out;
-    std::size_t length = 0;
-    // The current word is the output since wordStart; the remembered word is an earlier stretch of the
-    // output, never copied out.
-    std::size_t wordStart = 0;
-    std::size_t rememberedStart = 0;
-    std::size_t rememberedLength = 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(input.data());
-    for (std::size_t blockStart = 0; blockStart < input.size(); blockStart += kBlock) {
-        const std::size_t blockEnd = std::min(input.size(), blockStart + kBlock);
-        const std::size_t room = (blockEnd - blockStart) * kMaxOut + 4;
-        if (out.size() - length < room)
-            out.resize(std::max(out.size() * 2, length + room));
-        char* const base = out.data();
-        char* w = base + length;
-        std::size_t i = blockStart;
-        while (i < blockEnd) {
-            for (; i < blockEnd; ++i) {
-                const IndexStep& step = table.steps[p[i]];
-                if (step.kind != kIndexCopy)
-                    break;
-                std::memcpy(w, step.bytes, 4);
-                w += step.length;
-            }
-            if (i == blockEnd)
-                break;
-            const IndexStep& step = table.steps[p[i++]];
-            if (step.kind == kIndexBackReference) {
-                // The cut is kept for a second reference in the same word. The remembered word ended
-                // before the current one began, so the stretches do not overlap.
-                rememberedLength = std::min<std::size_t>(rememberedLength, step.take);
-                std::memcpy(w, base + rememberedStart, rememberedLength);
-                w += rememberedLength;
-            } else {
-                // Positions are never remembered.
-                const std::size_t end = static_cast<std::size_t>(w - base);
-                if (wordStart == end || base[wordStart] < '0' || base[wordStart] > '9') {
-                    rememberedStart = wordStart;
-                    rememberedLength = end - wordStart;
-                }
-                *w++ = ' ';
-                wordStart = end + 1;
-            }
-        }
-        length = static_cast<std::size_t>(w - base);
-    }
-    out.resize(length);
+    IndexDecoder decoder(table, out);
+    decoder.Feed(input);
+    decoder.Finish();
     return out;
+}
+
+const IndexStepTable& ScrambledIndexTable()
+{
+    static const IndexStepTable table(true);
+    return table;
 }
 
 } // namespace
@@ -116,20 +150,24 @@ std::string DecodeHeadwordIndex(std::string_view plain)
     return DecodeIndexBytes(plain, table);
 }
 
-std::string DecodeScrambledHeadwordIndex(std::string_view scrambled)
-{
-    static const IndexStepTable table(true);
-    return DecodeIndexBytes(scrambled, table);
-}
+std::string DecodeScrambledHeadwordIndex(std::string_view scrambled) { return DecodeIndexBytes(scrambled, ScrambledIndexTable()); }
 
 bool ReadHeadwordIndex(std::string_view startFolder, std::string& index)
 {
-    std::string scrambled;
-    if (!ReadTextModeFile(MakeStartFolderPath(startFolder, kHeadwordIndexFileName), scrambled)) {
+    // Decoded piece by piece as read, into room made once for about the size it will have.
+    const std::string path = MakeStartFolderPath(startFolder, kHeadwordIndexFileName);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && info.st_size > 0)
+        index.reserve(static_cast<std::size_t>(info.st_size) / 4 * 5 + (1 << 20));
+    IndexDecoder decoder(ScrambledIndexTable(), index);
+    if (!ReadTextModeFileWhile(path, [&](std::string_view piece) {
+            decoder.Feed(piece);
+            return true;
+        })) {
         index.clear();
         return false;
     }
-    index = DecodeScrambledHeadwordIndex(scrambled);
+    decoder.Finish();
     return true;
 }
 

@@ -374,24 +374,37 @@ qreal MixedTextWidth(const QString& text, const QFont& font)
     return widest;
 }
 
+namespace {
+
+// The caption size of the main window's taller buttons (23 pixels high).
+constexpr int kReferencePixels = 13;
+
+} // namespace
+
 int FittedPixelSize(const QString& text, QFont font, int largest, int width)
 {
     if (largest <= 6)
         return largest;
-    font.setPixelSize(largest);
-    const qreal widest = MixedTextWidth(text, font);
-    if (widest <= width)
-        return largest;
     // Every size tried costs Qt a font of its own, looked up through fontconfig: a tall box (the start
     // picture's caption begins at 157 pixels) would load over a hundred. A text's width grows with its
     // size, give or take a pixel a letter for hinting, so a size whose proportional width is a quarter
-    // over the room cannot fit, and the scan starts below it.
-    int size = largest - 1;
+    // over the room cannot fit: the width at one size (the largest, or a size the buttons' captions
+    // use anyway when the largest is above it) bounds where the scan from the largest down can end.
+    const int reference = std::min(largest, kReferencePixels);
+    font.setPixelSize(reference);
+    const qreal widest = MixedTextWidth(text, font);
+    if (reference == largest && widest <= width)
+        return largest;
+    int size = reference == largest ? largest - 1 : largest;
     if (widest > 0)
-        size = std::min(size, static_cast<int>(width * 1.25 * largest / widest) + 2);
+        size = std::min(size, static_cast<int>(width * 1.25 * reference / widest) + 2);
     for (; size > 6; --size) {
-        font.setPixelSize(size);
-        if (MixedTextWidth(text, font) <= width)
+        qreal at = widest;
+        if (size != reference) {
+            font.setPixelSize(size);
+            at = MixedTextWidth(text, font);
+        }
+        if (at <= width)
             return size;
     }
     return 6;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -78,6 +79,41 @@ TEST(LoadHeadwordIndex, MissingFileGivesEmptyIndexAndMessage)
     std::vector<std::string> messages;
     EXPECT_EQ(LoadHeadwordIndex(folder.Path(), [&](const std::string& m) { messages.push_back(m); }), "");
     EXPECT_EQ(messages, std::vector<std::string>{"File not Found"});
+}
+
+// The index decoded piece by piece as the file is read gives what decoding the whole file read at once
+// gives: back-references across the pieces, raw CR LF, lone CRs and a 0x1A among the scrambled bytes.
+TEST(ReadHeadwordIndex, EqualsDecodingTheWholeFile)
+{
+    std::mt19937 rng(8);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int trial = 0; trial < 8; ++trial) {
+        std::string plain;
+        while (plain.size() < static_cast<std::size_t>(trial < 4 ? 200000 : 3000)) {
+            if (pick(0, 3) > 0)
+                plain += static_cast<char>(pick(0, 1) ? pick('!', '&') : pick('<', '?'));
+            for (int k = pick(0, 5); k > 0; --k)
+                plain += pick(0, 1) ? static_cast<char>(pick(0x80, 0xFF)) : static_cast<char>(pick('A', 'm'));
+            plain += ' ' + std::to_string(pick(0, 999999)) + ' ';
+            if (pick(0, 50) == 0)
+                plain += static_cast<char>(pick(0, 255));
+        }
+        std::string bytes = ScrambleBytes(plain);
+        for (int k = 0; k < 30; ++k)
+            bytes.insert(static_cast<std::size_t>(pick(0, static_cast<int>(bytes.size()))), pick(0, 1) ? "\r\n" : "\r");
+        if (trial % 3 == 2)
+            bytes.insert(static_cast<std::size_t>(pick(0, static_cast<int>(bytes.size()))), "\x1A");
+        IndexFolder folder;
+        folder.Write("File44.txt", bytes);
+        std::string whole;
+        ASSERT_TRUE(ReadTextModeFile(folder.Path() + "/File44.txt", whole));
+        std::string index = "left over";
+        ASSERT_TRUE(ReadHeadwordIndex(folder.Path(), index));
+        EXPECT_TRUE(index == DecodeScrambledHeadwordIndex(whole)) << "trial " << trial;
+    }
+    std::string index = "left over";
+    EXPECT_FALSE(ReadHeadwordIndex("/nonexistent-folder", index));
+    EXPECT_EQ(index, "");
 }
 
 TEST(ReadHeadWordPos, ReadsPlainFileOfCurrentFolder)
