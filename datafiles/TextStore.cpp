@@ -465,9 +465,9 @@ namespace {
 // put in order, the true mode and remembered head are known. The bytes taken from the assumed head are
 // then written from the true one, and a piece whose guess was wrong (its mode, or a count longer than
 // the true remembered head) is decoded again, so the result is the file-by-file one by construction.
-constexpr std::size_t kPieceBytes = std::size_t{1} << 18;
-constexpr std::size_t kGuessBytes = 2048;       // bytes before a piece that its start mode is guessed from
-constexpr std::size_t kFirstLookAhead = 1 << 14; // bytes after a piece read to find where it ends
+constexpr std::size_t kPieceBytes = std::size_t{1} << 17;
+constexpr std::size_t kGuessBytes = 512;        // bytes before a piece that its start mode is guessed from
+constexpr std::size_t kFirstLookAhead = 1 << 12; // bytes after a piece read to find where it ends
 constexpr unsigned kMaxThreads = 16;
 constexpr std::uint64_t kBytesPerThread = std::uint64_t{1} << 20; // the least a thread is started for
 
@@ -577,7 +577,8 @@ public:
     void Run(unsigned threads, const std::function<void()>& beside)
     {
         m_beside = beside;
-        m_slots.resize(2 * threads + 2);
+        // A few more buffers than threads, so that a thread seldom waits for a piece before its own.
+        m_slots.resize(threads + 3);
         for (std::size_t i = 0; i < m_slots.size(); ++i)
             m_freeSlots.push_back(static_cast<int>(i));
         std::vector<std::thread> pool;
@@ -629,6 +630,7 @@ private:
                     for (const auto& [at, count] : job.piece->assumed.patches)
                         std::memcpy(to + (at - prefix), job.piece->remembered.data(), count);
                 }
+                std::vector<std::pair<std::size_t, std::size_t>>().swap(job.piece->assumed.patches);
                 lock.lock();
                 m_freeSlots.push_back(job.piece->slot);
                 m_wake.notify_all();
