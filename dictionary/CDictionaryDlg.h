@@ -26,6 +26,7 @@
 #include "browser/CBrowserDlg.h"
 #include "dictionary/CPhoneticVariants.h"
 #include "dictionary/FoldedItemSet.h"
+#include "dictionary/SearchSteps.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/ListBox.h"
@@ -161,6 +162,10 @@ public:
     // For each key, whether SearchTamil could find it: it occurs in the index as SearchTamil looks for it.
     std::vector<bool> VariantsInIndex(const std::vector<std::string>& keys);
     int FindEntryStart(int position);
+    // Between the two, FindEntryStart expects rising positions in a store that does not change (a
+    // search over the store) and searches back only as far as the position asked before.
+    void BeginEntryScan();
+    void EndEntryScan();
     std::string GetEntryText(int position);
     // The headword returned stays valid until the next call.
     const std::string& AddHeadwordToResults(std::string_view entryText);
@@ -319,6 +324,8 @@ private:
     bool m_bListWithoutEntry = false;
     // The headword AddHeadwordToResults made last (its storage reused from hit to hit).
     std::string m_strAddedHeadword;
+    EntryStartScan m_entryScan;
+    int m_nEntryScans = 0;
     // Sets over the results list and the recorded entries, so that a search with tens of thousands of
     // hits does not scan both for every hit; rebuilt whenever the list or the table changed behind them.
     struct ResultsIndex {

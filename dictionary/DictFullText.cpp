@@ -12,8 +12,12 @@ namespace {
 // What the searches use of the main window.
 class MainWindowHost final : public FullTextHost {
 public:
-    explicit MainWindowHost(CDictionaryDlg& dlg) : m_dlg(dlg) {}
-    ~MainWindowHost() override { SetWaitCursor(false); }
+    explicit MainWindowHost(CDictionaryDlg& dlg) : m_dlg(dlg) { m_dlg.BeginEntryScan(); }
+    ~MainWindowHost() override
+    {
+        m_dlg.EndEntryScan();
+        SetWaitCursor(false);
+    }
 
     platform::RichEditModel& TextStore() override { return m_dlg.TextStore(); }
     bool IsMeaningViewEmpty() override { return m_dlg.MeaningView().GetTextLength() == 0; }

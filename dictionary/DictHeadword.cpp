@@ -113,9 +113,22 @@ std::vector<bool> CDictionaryDlg::VariantsInIndex(const std::vector<std::string>
 
 int CDictionaryDlg::FindEntryStart(int position)
 {
-    const int start = FindEntryStartIn(TextStore().GetText(), position);
+    const std::string_view store = TextStore().GetText();
+    const int start = m_nEntryScans > 0 ? m_entryScan.Find(store, position) : FindEntryStartIn(store, position);
     m_nPendingEntry = start;
     return start;
+}
+
+void CDictionaryDlg::BeginEntryScan()
+{
+    m_entryScan.Reset();
+    ++m_nEntryScans;
+}
+
+void CDictionaryDlg::EndEntryScan()
+{
+    --m_nEntryScans;
+    m_entryScan.Reset();
 }
 
 std::string CDictionaryDlg::GetEntryText(int position) { return EntryTextAt(TextStore().GetText(), position); }

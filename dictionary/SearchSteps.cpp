@@ -31,6 +31,7 @@ void RemoveChars(std::string& s, const char* chars) { RemoveChars(s, CharTable(c
 
 constexpr CharTable kHeadMarks("#/");
 constexpr CharTable kHeadMarksNumbered("#~/@");
+constexpr CharTable kTildeOrHash("~#");
 
 // The punctuation set; the commas of its written form belong to it.
 constexpr const char* kPunctuation = "~,`/!@#$%^&*_-=+{[]}><|?";
@@ -94,6 +95,28 @@ int FindEntryStartIn(std::string_view store, int position)
     return hash ? static_cast<int>(static_cast<const char*>(hash) - store.data()) : -1;
 }
 
+int EntryStartScan::Find(std::string_view store, int position)
+{
+    if (position <= 0)
+        return -1;
+    const size_t end = std::min<size_t>(static_cast<size_t>(position), store.size());
+    if (end == 0)
+        return -1;
+    // Far behind the last position the search back from this one ends sooner, at its entry's "#".
+    constexpr size_t kGapSearched = 4096;
+    size_t from = m_from;
+    if (store.data() != m_data || store.size() != m_size || end < from || end - from > kGapSearched) {
+        from = 0;
+        m_start = -1;
+    }
+    if (const void* hash = memrchr(store.data() + from, '#', end - from))
+        m_start = static_cast<int>(static_cast<const char*>(hash) - store.data());
+    m_data = store.data();
+    m_size = store.size();
+    m_from = end;
+    return m_start;
+}
+
 std::string EntryTextAt(std::string_view store, int position) { return std::string(EntryViewAt(store, position)); }
 
 std::string_view EntryViewAt(std::string_view store, int position)
@@ -108,13 +131,24 @@ std::string_view EntryViewAt(std::string_view store, int position)
 bool HeadwordOfEntryTextInto(std::string_view text, std::string& head)
 {
     head.clear();
-    const size_t slash = text.find('/');
+    const void* slashAt = std::memchr(text.data(), '/', text.size());
+    const size_t slash = slashAt ? static_cast<size_t>(static_cast<const char*>(slashAt) - text.data()) : std::string_view::npos;
     // Positions as signed offsets: a missing "/" counts as -1.
     const long s = slash == std::string_view::npos ? -1 : static_cast<long>(slash);
     // A first "~" at s + 3 or later gives the head a missing one gives, so the search for it stops
-    // there instead of running through the whole entry at every search hit.
+    // there instead of running through the whole entry at every search hit. The same few bytes tell
+    // whether a "#" stands inside the head.
     const size_t tildeReach = std::min(text.size(), static_cast<size_t>(s + 3));
-    const size_t tilde = text.substr(0, tildeReach).find('~');
+    size_t tilde = std::string_view::npos;
+    bool innerHash = false;
+    for (size_t i = 0; i < tildeReach; ++i) {
+        const char c = text[i];
+        if (!kTildeOrHash.removed[static_cast<unsigned char>(c)])
+            continue;
+        if (c == '~' && tilde == std::string_view::npos)
+            tilde = i;
+        innerHash |= c == '#' && i > 0 && static_cast<long>(i) < s;
+    }
     // Everything read below lies in the first s + 3 characters, or t + 3 for a numbered head: a text
     // that holds them gives the head of any longer text that begins with it.
     const bool settled = slash != std::string_view::npos && static_cast<size_t>(s + 3) <= text.size() &&
@@ -138,7 +172,7 @@ bool HeadwordOfEntryTextInto(std::string_view text, std::string& head)
         std::string_view part = text.substr(0, static_cast<size_t>(s));
         if (part.front() == '#')
             part.remove_prefix(1);
-        if (part.find('#') == std::string_view::npos)
+        if (!innerHash)
             head.assign(part);
         else
             copyWithout(part, kHeadMarks);

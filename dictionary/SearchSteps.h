@@ -38,6 +38,22 @@ bool StripFinalDeadConsonantCodes(const std::string& codes, std::string& out);
 // back without a bound; -1 when there is none.
 int FindEntryStartIn(std::string_view store, int position);
 
+// FindEntryStartIn for positions asked in rising order, as a search asks them: only the bytes
+// between the last position asked and this one are searched, not those back to the entry's "#"
+// again. A position below the last one, far above it, or in another store, is searched as
+// FindEntryStartIn does.
+class EntryStartScan {
+public:
+    int Find(std::string_view store, int position);
+    void Reset() { m_from = 0; }
+
+private:
+    const char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_from = 0; // the bytes [0, m_from) have been searched (0: nothing known)
+    int m_start = -1;       // the last "#" in them
+};
+
 // The store from position up to, not including, the next "#" after it, or to the end.
 std::string EntryTextAt(std::string_view store, int position);
 // The same, as a view into the store.

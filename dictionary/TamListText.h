@@ -15,11 +15,14 @@ public:
     std::string Converted(std::string_view text);
 
 private:
+    // Eight bytes, the glyphs first, so that one fixed copy of the record writes them.
     struct Glyphs {
-        unsigned char length = 0xFF; // 0xFF: not made yet
         char bytes[7] = {};
+        unsigned char length = 0xFF; // 0xFF: not made yet
     };
-    void Append(std::string_view text, std::string& out);
+    static_assert(sizeof(Glyphs) == 8);
+    // Writes the rewrite of text at the start of room (grown as needed); its length.
+    std::size_t Write(std::string_view text, std::string& room);
     std::vector<Glyphs> m_glyphs;
     std::string m_buffer;
 };

@@ -76,6 +76,34 @@ TEST(EntryStart, SearchesBackWithoutBound)
     EXPECT_EQ(FindEntryStartIn(store, 1 << 30), static_cast<int>(store.size()) - 8);
 }
 
+// Positions mostly rising (near and far apart), some falling, and the store changed between asks:
+// every answer is the plain search back's.
+TEST(EntryStart, TheScanOfRisingPositionsAnswersAsTheSearchBack)
+{
+    std::mt19937 rng(67);
+    EntryStartScan scan;
+    std::string stores[2];
+    for (std::string& store : stores) {
+        store.resize(40000);
+        for (char& c : store)
+            c = rng() % 40 == 0 ? '#' : 'a';
+    }
+    int position = 0;
+    for (int step = 0; step < 40000; ++step) {
+        const std::string& store = stores[(step / 5000) % 2];
+        switch (rng() % 10) {
+        case 0: position = static_cast<int>(rng() % (store.size() + 10)) - 5; break;  // anywhere
+        case 1: position += 3000 + static_cast<int>(rng() % 4000); break;            // far ahead
+        default: position += static_cast<int>(rng() % 90); break;                    // the next hit
+        }
+        if (position > static_cast<int>(store.size()) + 5)
+            position = 0;
+        if (step % 997 == 0)
+            scan.Reset();
+        ASSERT_EQ(scan.Find(store, position), FindEntryStartIn(store, position)) << "step " << step << " at " << position;
+    }
+}
+
 TEST(EntryText, RunsToTheNextHashOrTheEnd)
 {
     const std::string store = "#a/one#b/two";
