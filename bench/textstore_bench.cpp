@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -109,6 +110,7 @@ public:
         m_model.SetSel(end, end);
         m_model.ReplaceSel(text);
     }
+    void AppendBuffer(platform::TextBuffer&& text) override { m_model.AppendText(std::move(text)); }
 
 private:
     platform::RichEditModel& m_model;
@@ -127,6 +129,23 @@ void LoadDictionaryTextIntoRichEdit(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(stored) * state.iterations());
 }
 BENCHMARK(LoadDictionaryTextIntoRichEdit)->Unit(benchmark::kMillisecond);
+
+// The load on a given number of threads, wall-clock time: how the decoding of the pieces scales.
+void LoadDictionaryTextOnThreads(benchmark::State& state)
+{
+    const std::string& folder = DataFolder();
+    DictionaryLoadOptions options;
+    options.threads = static_cast<unsigned>(state.range(0));
+    std::size_t stored = 0;
+    for (auto _ : state) {
+        platform::RichEditModel model;
+        RichEditSink sink(model);
+        LoadDictionaryText(sink, {}, folder, options);
+        stored = static_cast<std::size_t>(model.GetTextLength());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(stored) * state.iterations());
+}
+BENCHMARK(LoadDictionaryTextOnThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void LoadHeadwordIndexFile(benchmark::State& state)
 {
@@ -170,7 +189,7 @@ BENCHMARK(ExpandInMemory)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The one-pass decoder alone, on the scrambled bytes already in memory, as the loader calls it.
+// The one-pass decoder alone, on the scrambled bytes already in memory, a whole file at a time.
 void DecodeInMemory(benchmark::State& state)
 {
     const std::string& folder = DataFolder();

@@ -325,8 +325,8 @@ namespace {
 // stand at the head's start, and are noted so that the true ones can be written there later.
 struct AssumedHead {
     std::size_t prefix = 0; // bytes of the assumed remembered head at the start of the output
-    // Where bytes taken from it stand in the output, and how many.
-    std::vector<std::pair<std::size_t, std::size_t>> patches;
+    // Where bytes taken from it stand in the output, and how many (a list of the caller's).
+    std::vector<std::pair<std::size_t, std::size_t>>* patches = nullptr;
     std::size_t direct = 0; // the count that took from it directly (0: none); the true head must be as long
     bool kept = true;       // the remembered head at the end is still the assumed one
     std::size_t endTaken = 0; // otherwise it begins with this many bytes of the assumed one...
@@ -394,11 +394,11 @@ bool DecodeBytes(const unsigned char* bytes, std::size_t n, std::size_t availabl
                 if (assumedKept)
                     assumed->direct = static_cast<std::size_t>(x - '0');
                 // The head starts again: what it had taken before is written over.
-                if (!assumed->patches.empty() && assumed->patches.back().first == headStart)
-                    assumed->patches.pop_back();
+                if (!assumed->patches->empty() && assumed->patches->back().first == headStart)
+                    assumed->patches->pop_back();
                 headTaken = std::min(count, rememberedTaken);
                 if (headTaken)
-                    assumed->patches.emplace_back(headStart, headTaken);
+                    assumed->patches->emplace_back(headStart, headTaken);
                 rememberedTaken = 0;
                 assumedKept = false;
             }
@@ -551,6 +551,8 @@ bool ReadAt(int fd, unsigned char* into, std::size_t n, std::uint64_t at, std::s
     return true;
 }
 
+unsigned char* Bytes(platform::TextBuffer& buffer) { return reinterpret_cast<unsigned char*>(buffer.data()); }
+
 class ParallelLoad {
 public:
     ParallelLoad(std::vector<LoadFile>& files, std::size_t pieceBytes) : m_files(files), m_pieceBytes(pieceBytes)
@@ -573,22 +575,41 @@ public:
         m_store.reserve(static_cast<std::size_t>(2 * bytes) + (1 << 16));
     }
 
-    // Runs the load on threads (the calling one among them) with beside run first on one of them.
+    // Runs the load on threads (the calling one among them), beside run first on the calling one.
     void Run(unsigned threads, const std::function<void()>& beside)
     {
         m_beside = beside;
         // A few more buffers than threads, so that a thread seldom waits for a piece before its own.
+        // Every buffer is made here: memory a thread of its own takes from the heap would stay with
+        // that thread's part of the heap after the load.
         m_slots.resize(threads + 3);
-        for (std::size_t i = 0; i < m_slots.size(); ++i)
+        m_patches.resize(m_slots.size());
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
             m_freeSlots.push_back(static_cast<int>(i));
+            m_slots[i].reserve(std::max<std::size_t>(m_pieceBytes * (kMaxExpansion + 1), std::size_t{1} << 20));
+            m_patches[i].reserve(m_pieceBytes / 32);
+        }
+        std::vector<platform::TextBuffer> raw(threads);
+        for (platform::TextBuffer& buffer : raw)
+            buffer.reserve(std::max<std::size_t>(m_pieceBytes + kGuessBytes + 4 * kFirstLookAhead, std::size_t{1} << 20));
         std::vector<std::thread> pool;
         try {
             for (unsigned t = 1; t < threads; ++t)
-                pool.emplace_back([this] { Work(); });
+                pool.emplace_back([this, &raw, t] { Work(raw[t]); });
         } catch (...) {
             // Fewer threads then; the work gets done all the same.
         }
-        Work();
+        // The work beside first, on the calling thread, while the others decode.
+        if (m_beside) {
+            try {
+                m_beside();
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (!m_failure)
+                    m_failure = std::current_exception();
+            }
+        }
+        Work(raw[0]);
         for (std::thread& thread : pool)
             thread.join();
         if (m_failure)
@@ -606,9 +627,8 @@ private:
         Piece* piece;
     };
 
-    void Work()
+    void Work(platform::TextBuffer& raw)
     {
-        std::vector<unsigned char> raw;
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             if (m_failure && m_copies.empty()) {
@@ -627,31 +647,12 @@ private:
                     if (text.size() > prefix)
                         std::memcpy(to, text.data() + prefix, text.size() - prefix);
                     // The bytes taken from the remembered head, from the true one.
-                    for (const auto& [at, count] : job.piece->assumed.patches)
+                    for (const auto& [at, count] : *job.piece->assumed.patches)
                         std::memcpy(to + (at - prefix), job.piece->remembered.data(), count);
                 }
-                std::vector<std::pair<std::size_t, std::size_t>>().swap(job.piece->assumed.patches);
                 lock.lock();
                 m_freeSlots.push_back(job.piece->slot);
                 m_wake.notify_all();
-                continue;
-            }
-            // Task 0 is the work beside the load, then the pieces in order.
-            if (m_nextTask == 0) {
-                m_nextTask = 1;
-                if (m_beside) {
-                    lock.unlock();
-                    try {
-                        m_beside();
-                    } catch (...) {
-                        lock.lock();
-                        if (!m_failure)
-                            m_failure = std::current_exception();
-                        m_wake.notify_all();
-                        continue;
-                    }
-                    lock.lock();
-                }
                 continue;
             }
             if (m_nextTask <= m_pieces.size() && !m_freeSlots.empty()) {
@@ -688,7 +689,7 @@ private:
     }
 
     // Reads and decodes one piece into out from its guessed mode (or, with known, from piece.guess).
-    void DecodePiece(Piece& piece, std::vector<unsigned char>& raw, platform::TextBuffer& out, bool known)
+    void DecodePiece(Piece& piece, platform::TextBuffer& raw, platform::TextBuffer& out, bool known)
     {
         out.clear();
         const LoadFile& file = m_files[piece.file];
@@ -700,8 +701,8 @@ private:
             // The last piece reads to the end of the file as it is, however long that is now.
             const std::uint64_t want = piece.last ? file.size - held + 1 : std::min<std::uint64_t>(nominal + m_pieceBytes + lookAhead, file.size) - held;
             if (raw.size() < want)
-                raw.resize(static_cast<std::size_t>(want));
-            if (!ReadAt(file.fd, raw.data(), static_cast<std::size_t>(want), held, got)) {
+                raw.ResizeUnwritten(static_cast<std::size_t>(want));
+            if (!ReadAt(file.fd, Bytes(raw), static_cast<std::size_t>(want), held, got)) {
                 piece.readFailed = true;
                 return;
             }
@@ -709,17 +710,17 @@ private:
             for (std::size_t asked = static_cast<std::size_t>(want); piece.last && got == asked;) {
                 asked = got + (1 << 16);
                 if (raw.size() < asked)
-                    raw.resize(asked);
+                    raw.ResizeUnwritten(asked);
                 std::size_t more = 0;
-                if (!ReadAt(file.fd, raw.data() + got, asked - got, held + got, more)) {
+                if (!ReadAt(file.fd, Bytes(raw) + got, asked - got, held + got, more)) {
                     piece.readFailed = true;
                     return;
                 }
                 got += more;
             }
             const std::uint64_t heldEnd = held + got;
-            piece.start = piece.index == 0 ? 0 : FindPieceStart(raw.data(), held, heldEnd, nominal, file.size);
-            piece.end = piece.last ? heldEnd : FindPieceStart(raw.data(), held, heldEnd, nominal + m_pieceBytes, file.size);
+            piece.start = piece.index == 0 ? 0 : FindPieceStart(Bytes(raw), held, heldEnd, nominal, file.size);
+            piece.end = piece.last ? heldEnd : FindPieceStart(Bytes(raw), held, heldEnd, nominal + m_pieceBytes, file.size);
             if (piece.start != kUnknown && piece.end != kUnknown)
                 break;
             if (heldEnd < std::min<std::uint64_t>(nominal + m_pieceBytes + lookAhead, file.size))
@@ -733,13 +734,13 @@ private:
             piece.end = heldEnd;
         if (piece.end < piece.start)
             piece.end = piece.start;
-        const unsigned char* bytes = raw.data() + (piece.start - held);
+        const unsigned char* bytes = Bytes(raw) + (piece.start - held);
         if (!known) {
             if (piece.index == 0) {
                 piece.guess = GuessFileStart(piece.file);
             } else {
                 const std::uint64_t from = std::max(held, piece.start - std::min<std::uint64_t>(piece.start, kGuessBytes));
-                piece.guess = GuessModeAfter(raw.data() + (from - held), static_cast<std::size_t>(piece.start - from));
+                piece.guess = GuessModeAfter(Bytes(raw) + (from - held), static_cast<std::size_t>(piece.start - from));
             }
         }
         unsigned mode = piece.guess;
@@ -750,6 +751,8 @@ private:
         // A file's first piece starts with nothing remembered; another with the head assumed, or, when
         // decoded again, with the true one.
         piece.assumed = AssumedHead{};
+        piece.assumed.patches = &m_patches[static_cast<std::size_t>(piece.slot)];
+        piece.assumed.patches->clear();
         if (piece.index > 0) {
             if (known)
                 out.append(piece.remembered);
@@ -778,7 +781,7 @@ private:
     }
 
     // With the lock held: puts the pieces decoded so far in order, each at its place in the store.
-    void PutInOrder(std::vector<unsigned char>& raw)
+    void PutInOrder(platform::TextBuffer& raw)
     {
         while (m_placed < m_pieces.size() && m_pieces[m_placed].decoded) {
             Piece& piece = m_pieces[m_placed++];
@@ -815,7 +818,7 @@ private:
     }
 
     // Puts one piece at its place once its guesses are checked; false when it adds nothing.
-    bool Place(Piece& piece, std::vector<unsigned char>& raw)
+    bool Place(Piece& piece, platform::TextBuffer& raw)
     {
         platform::TextBuffer& text = m_slots[static_cast<std::size_t>(piece.slot)];
         // After a first "#" the modes differ at most in the literal flag; a file's first piece must start
@@ -864,8 +867,9 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::size_t m_nextTask = 0;
+    std::size_t m_nextTask = 1; // one more than the next piece to take
     std::vector<platform::TextBuffer> m_slots;
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> m_patches; // by slot
     std::vector<int> m_freeSlots;
     std::vector<CopyJob> m_copies;
     std::exception_ptr m_failure;
