@@ -165,19 +165,12 @@ void FoldedItemSet::Grow()
     m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     // Two filter bits a slot: a word of 64 bits for each 32 slots.
     m_filter.assign(m_slots.size() / 32, 0);
-    // Each slot's new place fetched a few slots ahead, so that the misses of the scattered writes
-    // overlap instead of coming one after another.
-    constexpr std::size_t kAhead = 16;
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t k = 0; k < old.size(); ++k) {
-        if (k + kAhead < old.size() && old[k + kAhead].item != 0)
-            __builtin_prefetch(&m_slots[SlotOf(old[k + kAhead].hash, mask)], 1);
-        const Slot& slot = old[k];
+    // In the old table's order the new places rise too (see SlotOf): the writes go front to back.
+    for (const Slot& slot : old)
         if (slot.item != 0) {
             Place(slot);
             Mark(slot.hash);
         }
-    }
     for (std::size_t w = 0; w < m_waitingCount; ++w)
         Mark(m_waiting[w].hash);
     PlaceWaiting();

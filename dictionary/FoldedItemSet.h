@@ -26,10 +26,13 @@ private:
         std::uint32_t item = 0; // item index + 1; 0 for an empty slot
     };
     static std::uint32_t Hash(std::string_view text);
-    // The high bits of a Fibonacci product, so that hashes alike in their low bits spread apart.
+    // The top bits of a Fibonacci product, so that hashes alike in their low bits spread apart. A
+    // table twice the size takes one bit more: slot i's words go to slot 2i or 2i + 1, so growing
+    // writes the new table front to back instead of at scattered places.
     static std::size_t SlotOf(std::uint32_t hash, std::size_t mask)
     {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 11400714819323198485ull) >> 32) & mask;
+        const int bits = __builtin_ctzll(static_cast<unsigned long long>(mask) + 1);
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 11400714819323198485ull) >> (64 - bits));
     }
     // Whether word is present: the waiting slots, then the table.
     bool Find(const std::vector<std::string>& items, std::string_view word, std::uint32_t hash) const;
