@@ -387,9 +387,11 @@ int FittedPixelSize(const QString& text, QFont font, int largest, int width)
         return largest;
     // Every size tried costs Qt a font of its own, looked up through fontconfig: a tall box (the start
     // picture's caption begins at 157 pixels) would load over a hundred. A text's width grows with its
-    // size, give or take a pixel a letter for hinting, so a size whose proportional width is a quarter
-    // over the room cannot fit: the width at one size (the largest, or a size the buttons' captions
-    // use anyway when the largest is above it) bounds where the scan from the largest down can end.
+    // size, give or take a pixel a letter for hinting, so a size more than one above the size whose
+    // proportional width is 15 % over the room cannot fit: the width at one size (the largest, or a
+    // size the buttons' captions use anyway when the largest is above it) bounds where the scan from
+    // the largest down can begin. (On the program's own captions 10 % and one size already hold, the
+    // bare proportion does not.)
     const int reference = std::min(largest, kReferencePixels);
     font.setPixelSize(reference);
     const qreal widest = MixedTextWidth(text, font);
@@ -397,7 +399,7 @@ int FittedPixelSize(const QString& text, QFont font, int largest, int width)
         return largest;
     int size = reference == largest ? largest - 1 : largest;
     if (widest > 0)
-        size = std::min(size, static_cast<int>(width * 1.25 * reference / widest) + 2);
+        size = std::min(size, static_cast<int>(width * 1.15 * reference / widest) + 1);
     for (; size > 6; --size) {
         qreal at = widest;
         if (size != reference) {
