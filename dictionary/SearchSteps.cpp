@@ -252,16 +252,22 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
     for (int i = 0; i < paired; ++i)
         rows[static_cast<size_t>(i)] = i;
 
-    auto examine = [&](std::string item) -> std::string {
-        const size_t open = item.find('(');
-        if (open == std::string::npos)
-            return item;
+    // The first parenthesised item met is kept whole; an item's parenthesised part is cut from its copy.
+    auto noteParen = [&](const std::string& item) {
+        if (item.find('(') == std::string::npos)
+            return false;
         if (!parenSeen)
             parenResult = item;
+        parenSeen = 1;
+        return true;
+    };
+    auto examine = [&](std::string item) -> std::string {
+        if (!noteParen(item))
+            return item;
+        const size_t open = item.find('(');
         const size_t close = item.find(')');
         if (close != std::string::npos && close > open)
             item.erase(open, close - open + 1);
-        parenSeen = 1;
         return item;
     };
 
@@ -300,6 +306,7 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
         items[static_cast<size_t>(i)] = texts[static_cast<size_t>(order)];
         slots[i] = slotOf[static_cast<size_t>(order)];
     }
+    // The unpaired tail is only read (no copy of each item).
     for (size_t i = static_cast<size_t>(paired); i < items.size(); ++i)
-        examine(items[i]);
+        noteParen(items[i]);
 }
