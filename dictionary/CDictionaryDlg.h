@@ -167,7 +167,8 @@ public:
     void BeginEntryScan();
     void EndEntryScan();
     std::string GetEntryText(int position);
-    // The headword returned stays valid until the next call.
+    // The headword returned stays valid until the next call (entryText must not view it: the next
+    // headword is made in its storage).
     const std::string& AddHeadwordToResults(std::string_view entryText);
     bool IsInResults(std::string word);
 
