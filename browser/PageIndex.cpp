@@ -271,11 +271,11 @@ void PageIndex::EmptyPlainIndexFile() const
 
 void PageIndex::BuildPageIndex()
 {
-    ReadPageFiles();
+    ReadPageFiles(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     FinishPageIndex();
 }
 
-void PageIndex::ReadPageFiles()
+void PageIndex::ReadPageFiles(unsigned threadCount)
 {
     // Each letter's index is descrambled and read in memory: what is shown never depends on whether the
     // temporary file can be written. The rows are independent; a few threads share them, largest first.
@@ -300,7 +300,7 @@ void PageIndex::ReadPageFiles()
         }
         return nullptr;
     };
-    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    const unsigned helpers = std::max(1u, threadCount) - 1;
     std::vector<std::exception_ptr> failures(helpers + 1);
     std::vector<std::thread> threads;
     try {
