@@ -15,10 +15,10 @@ std::string ToTamFontText(const std::string& fontText) { return CodesToTamFontTe
 
 void CDictionaryDlg::OrderResults(std::string word)
 {
-    std::vector<std::string> items = m_lstResults.Items();
-    OrderResultItems(items, g_aFoundEntryPos.data(), g_nFoundEntries, word, g_nClickedHomonym, g_strParenResult,
-                     g_bParenResultSeen);
-    m_lstResults.SetItems(std::move(items));
+    m_lstResults.EditItems([&](std::vector<std::string>& items) {
+        OrderResultItems(items, g_aFoundEntryPos.data(), g_nFoundEntries, word, g_nClickedHomonym, g_strParenResult,
+                         g_bParenResultSeen);
+    });
 }
 
 void CDictionaryDlg::ShowMatchCount(int)

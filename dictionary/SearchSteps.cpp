@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -35,6 +39,59 @@ constexpr CharTable kTildeOrHash("~#");
 
 // The punctuation set; the commas of its written form belong to it.
 constexpr const char* kPunctuation = "~,`/!@#$%^&*_-=+{[]}><|?";
+
+// The first "/"; the first "~" before s + 3 (s the slash, -1 without one), where a later one no
+// longer changes the head; whether a "#" stands in the head after its first byte.
+struct HeadMarks {
+    size_t slash = std::string_view::npos;
+    size_t tilde = std::string_view::npos;
+    bool innerHash = false;
+};
+
+HeadMarks FindHeadMarksByBytes(std::string_view text)
+{
+    HeadMarks marks;
+    if (const void* at = std::memchr(text.data(), '/', text.size()))
+        marks.slash = static_cast<size_t>(static_cast<const char*>(at) - text.data());
+    const long s = marks.slash == std::string_view::npos ? -1 : static_cast<long>(marks.slash);
+    const size_t reach = std::min(text.size(), static_cast<size_t>(s + 3));
+    for (size_t i = 0; i < reach; ++i) {
+        const char c = text[i];
+        if (!kTildeOrHash.removed[static_cast<unsigned char>(c)])
+            continue;
+        if (c == '~' && marks.tilde == std::string_view::npos)
+            marks.tilde = i;
+        marks.innerHash |= c == '#' && i > 0 && static_cast<long>(i) < s;
+    }
+    return marks;
+}
+
+HeadMarks FindHeadMarks(std::string_view text)
+{
+#if defined(__SSE2__)
+    // A head is a few bytes: when its "/" and the two bytes after it lie in the first sixteen, three
+    // compares of those sixteen bytes give every mark at once.
+    if (text.size() >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+        const auto maskOf = [&bytes](char c) {
+            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+        };
+        if (const unsigned slashes = maskOf('/')) {
+            const unsigned s = static_cast<unsigned>(__builtin_ctz(slashes));
+            if (s + 3 <= 16) {
+                HeadMarks marks;
+                marks.slash = s;
+                const unsigned tildes = maskOf('~') & ((1u << (s + 3)) - 1);
+                if (tildes)
+                    marks.tilde = static_cast<size_t>(__builtin_ctz(tildes));
+                marks.innerHash = (maskOf('#') & ((1u << s) - 1) & ~1u) != 0;
+                return marks;
+            }
+        }
+    }
+#endif
+    return FindHeadMarksByBytes(text);
+}
 
 } // namespace
 
@@ -131,24 +188,12 @@ std::string_view EntryViewAt(std::string_view store, int position)
 bool HeadwordOfEntryTextInto(std::string_view text, std::string& head)
 {
     head.clear();
-    const void* slashAt = std::memchr(text.data(), '/', text.size());
-    const size_t slash = slashAt ? static_cast<size_t>(static_cast<const char*>(slashAt) - text.data()) : std::string_view::npos;
+    const HeadMarks marks = FindHeadMarks(text);
+    const size_t slash = marks.slash;
+    size_t tilde = marks.tilde;
+    const bool innerHash = marks.innerHash;
     // Positions as signed offsets: a missing "/" counts as -1.
     const long s = slash == std::string_view::npos ? -1 : static_cast<long>(slash);
-    // A first "~" at s + 3 or later gives the head a missing one gives, so the search for it stops
-    // there instead of running through the whole entry at every search hit. The same few bytes tell
-    // whether a "#" stands inside the head.
-    const size_t tildeReach = std::min(text.size(), static_cast<size_t>(s + 3));
-    size_t tilde = std::string_view::npos;
-    bool innerHash = false;
-    for (size_t i = 0; i < tildeReach; ++i) {
-        const char c = text[i];
-        if (!kTildeOrHash.removed[static_cast<unsigned char>(c)])
-            continue;
-        if (c == '~' && tilde == std::string_view::npos)
-            tilde = i;
-        innerHash |= c == '#' && i > 0 && static_cast<long>(i) < s;
-    }
     // Everything read below lies in the first s + 3 characters, or t + 3 for a numbered head: a text
     // that holds them gives the head of any longer text that begins with it.
     const bool settled = slash != std::string_view::npos && static_cast<size_t>(s + 3) <= text.size() &&
@@ -207,16 +252,22 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
     for (int i = 0; i < paired; ++i)
         rows[static_cast<size_t>(i)] = i;
 
-    auto examine = [&](std::string item) -> std::string {
-        const size_t open = item.find('(');
-        if (open == std::string::npos)
-            return item;
+    // The first parenthesised item met is kept whole; an item's parenthesised part is cut from its copy.
+    auto noteParen = [&](const std::string& item) {
+        if (item.find('(') == std::string::npos)
+            return false;
         if (!parenSeen)
             parenResult = item;
+        parenSeen = 1;
+        return true;
+    };
+    auto examine = [&](std::string item) -> std::string {
+        if (!noteParen(item))
+            return item;
+        const size_t open = item.find('(');
         const size_t close = item.find(')');
         if (close != std::string::npos && close > open)
             item.erase(open, close - open + 1);
-        parenSeen = 1;
         return item;
     };
 
@@ -255,6 +306,7 @@ void OrderResultItems(std::vector<std::string>& items, int* slots, int slotCount
         items[static_cast<size_t>(i)] = texts[static_cast<size_t>(order)];
         slots[i] = slotOf[static_cast<size_t>(order)];
     }
+    // The unpaired tail is only read (no copy of each item).
     for (size_t i = static_cast<size_t>(paired); i < items.size(); ++i)
-        examine(items[i]);
+        noteParen(items[i]);
 }

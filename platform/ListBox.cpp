@@ -33,6 +33,15 @@ void ListBox::RewriteItems(const std::function<void(std::string&)>& rewrite)
     Invalidate();
 }
 
+void ListBox::EditItems(const std::function<void(std::vector<std::string>&)>& edit)
+{
+    edit(m_items);
+    ++m_revision;
+    m_curSel = -1;
+    m_top = 0;
+    Invalidate();
+}
+
 int ListBox::AddString(const std::string& text)
 {
     m_items.push_back(text);

@@ -21,6 +21,9 @@ public:
     void SetItems(std::vector<std::string> items);
     // Rewrites every item where it stands (no copy of the list); selection and scrolling stay.
     void RewriteItems(const std::function<void(std::string&)>& rewrite);
+    // Lets edit change the items in place, then takes them as SetItems takes a new list (selection
+    // cleared, scrolled to the top), without a copy of the list.
+    void EditItems(const std::function<void(std::vector<std::string>&)>& edit);
     int AddString(const std::string& text);              // index of the new item
     int InsertString(int index, const std::string& text);  // -1 or past the end appends
     int DeleteString(int index);                          // items left, or LB_ERR

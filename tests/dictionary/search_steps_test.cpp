@@ -158,13 +158,14 @@ std::string PlainHeadword(const std::string& text)
     return head;
 }
 
-// Random entries dense in the marks: a "~" before, at and after every distance from the "/", or none.
+// Random entries dense in the marks: a "~" before, at and after every distance from the "/", or none;
+// short texts and texts of sixteen bytes or more, their "/" inside the first sixteen or after them.
 TEST(HeadwordOfEntryText, AsThePlainRuleOnRandomEntries)
 {
     std::mt19937 rng(47);
     const std::string letters = "#/~@a1,9 $";
-    for (int round = 0; round < 30000; ++round) {
-        std::string text(rng() % 12, 'a');
+    for (int round = 0; round < 60000; ++round) {
+        std::string text(rng() % (round % 2 ? 40 : 12), 'a');
         for (char& c : text)
             c = letters[rng() % letters.size()];
         ASSERT_EQ(HeadwordOfEntryText(text), PlainHeadword(text)) << "text " << text;
@@ -178,8 +179,8 @@ TEST(HeadwordOfEntryText, SettledHeadsHoldForEveryLongerText)
     std::mt19937 rng(61);
     const std::string letters = "#/~@a1,9 $";
     int settled = 0;
-    for (int round = 0; round < 30000; ++round) {
-        std::string text(rng() % 14, 'a');
+    for (int round = 0; round < 60000; ++round) {
+        std::string text(rng() % (round % 2 ? 30 : 14), 'a');
         for (char& c : text)
             c = letters[rng() % letters.size()];
         std::string head = "left over";

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +66,51 @@ TEST_F(ControlTest, ListBoxEditingAndProgrammaticSelection)
     list.ResetContent();
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetCurSel(), -1);
+}
+
+// The in-place edits: a rewrite of each item keeps the selection and the scrolling; an edit of the
+// whole list ends as SetItems of the edited list does. Only an item that can be on screen asks for a
+// repaint when it is added.
+TEST_F(ControlTest, ListBoxInPlaceEditsEndAsTheCopyingOnes)
+{
+    InMain([&] {
+        ListBox& list = main.m_results;
+        for (const char* word : {"d", "c", "b", "a", "e", "f", "g", "h"})
+            list.AddString(word);
+        list.SetTopIndex(1);
+        list.SetCurSel(2);
+        const unsigned long long before = list.Revision();
+        list.RewriteItems([](std::string& item) { item += "!"; });
+        EXPECT_EQ(list.GetText(0), "d!");
+        EXPECT_EQ(list.GetCurSel(), 2);
+        EXPECT_EQ(list.GetTopIndex(), 1);
+        EXPECT_NE(list.Revision(), before);
+
+        ListBox copied;
+        copied.SetItems(list.Items());
+        std::vector<std::string> sorted = list.Items();
+        std::sort(sorted.begin(), sorted.end());
+        copied.SetItems(sorted);
+        list.EditItems([](std::vector<std::string>& items) { std::sort(items.begin(), items.end()); });
+        EXPECT_EQ(list.Items(), copied.Items());
+        EXPECT_EQ(list.GetCurSel(), copied.GetCurSel());
+        EXPECT_EQ(list.GetTopIndex(), copied.GetTopIndex());
+
+        list.ResetContent();
+        driver.RunUntilIdle();
+        int invalidations = driver.invalidations;
+        list.AddString("first");
+        EXPECT_GT(driver.invalidations, invalidations);  // the top row
+        for (int i = 0; i < 200; ++i)
+            list.AddString("more");
+        invalidations = driver.invalidations;
+        list.AddString("far below");
+        EXPECT_EQ(driver.invalidations, invalidations);
+        list.SetTopIndex(150);
+        invalidations = driver.invalidations;
+        list.AddString("seen again");
+        EXPECT_EQ(driver.invalidations, invalidations);  // row 202, below the rows from 150 on
+    });
 }
 
 TEST_F(ControlTest, ListBoxReportsOnlyTheUsersSelections)
