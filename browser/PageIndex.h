@@ -72,9 +72,11 @@ public:
     void AddLetterStart(int row);
     // Leaves the temporary file empty, writing it only when it is not so already (never through a link).
     void EmptyPlainIndexFile() const;
-    // Fills m_anLetterStart from m_strHeadwordIndex, or from the given index.
+    // Fills m_anLetterStart from m_strHeadwordIndex, or from the given index (a long one scanned in
+    // pieces on threads; the pieces can be given).
     void ParseLetterOffsets();
     void ParseLetterOffsets(std::string_view index);
+    void ParseLetterOffsets(std::string_view index, unsigned pieces);
     // m_bEmptyLastPage = whether record idx of the row is the row's empty last page.
     void CheckEmptyLastPage(int row, int idx);
 
