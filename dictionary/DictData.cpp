@@ -1,5 +1,7 @@
 // The main window's text store and headword index, loaded through the data-file readers.
+#include <algorithm>
 #include <future>
+#include <thread>
 #include <string_view>
 #include <utility>
 
@@ -65,9 +67,12 @@ void CDictionaryDlg::StartBrowserData()
 {
     m_dlgBrowser.m_strDataFolder = g_strStartFolder;
     PageIndex& pages = m_dlgBrowser;
+    // One thread: the decode of the dictionary files beside it takes every core it is given, and more
+    // threads here slow it by more than they save (measured on four cores and on fifteen); one thread is
+    // done before the decode is.
     m_browserDataRead = std::async(std::launch::async, [&pages] {
         pages.LoadPageCounts();
-        pages.ReadPageFiles();
+        pages.ReadPageFiles(1);
     });
 }
 
@@ -75,9 +80,13 @@ void CDictionaryDlg::StartBrowserData()
 // the main window's headword index itself: the browser's copy stays empty, so the index is not held twice.
 void CDictionaryDlg::LoadBrowserData()
 {
-    if (!m_browserDataRead.valid())
-        StartBrowserData();
-    m_browserDataRead.get();
+    if (m_browserDataRead.valid()) {
+        m_browserDataRead.get();
+    } else {
+        m_dlgBrowser.m_strDataFolder = g_strStartFolder;
+        m_dlgBrowser.LoadPageCounts();
+        m_dlgBrowser.ReadPageFiles(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+    }
     m_dlgBrowser.m_strHeadwordIndex.clear();
     m_dlgBrowser.ParseLetterOffsets(m_strHeadwordIndex);
     m_dlgBrowser.FinishPageIndex();
