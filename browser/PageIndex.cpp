@@ -275,27 +275,43 @@ void PageIndex::BuildPageIndex()
     FinishPageIndex();
 }
 
-void PageIndex::ReadPageFiles(unsigned threadCount)
+void PageIndex::PreparePageFileRows(PageFileRows& rows) const
+{
+    // The largest letters first, so that the last rows taken are short ones.
+    for (int row = 0; row < kLetterRowCount; ++row)
+        rows.order[row] = row;
+    std::stable_sort(rows.order.begin(), rows.order.end(),
+                     [this](int a, int b) { return m_anPageCount[a] > m_anPageCount[b]; });
+    rows.next = 0;
+}
+
+void PageIndex::ReadPageFileRows(PageFileRows& rows)
 {
     // Each letter's index is descrambled and read in memory: what is shown never depends on whether the
-    // temporary file can be written. The rows are independent; a few threads share them, largest first.
-    std::array<int, kLetterRowCount> order;
-    for (int row = 0; row < kLetterRowCount; ++row)
-        order[row] = row;
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_anPageCount[a] > m_anPageCount[b]; });
-    std::atomic<int> next{0};
+    // temporary file can be written. The rows are independent: each reader takes the next one.
+    try {
+        std::string plain;
+        for (int k = rows.next++; k < kLetterRowCount; k = rows.next++) {
+            const int row = rows.order[k];
+            const std::string name = "File" + std::to_string(row + 51) + ".txt";
+            const bool read = ReadPlainIndex(MakeStartFolderPath(m_strDataFolder, name), plain);
+            m_abPageFileMissing[row] = read ? 0 : 1;
+            LoadLetterRecords(row, read ? std::string_view(plain) : std::string_view(), false);
+        }
+    } catch (...) {
+        rows.next = kLetterRowCount;
+        throw;
+    }
+}
+
+void PageIndex::ReadPageFiles(unsigned threadCount)
+{
+    PageFileRows rows;
+    PreparePageFileRows(rows);
     auto work = [&]() -> std::exception_ptr {
         try {
-            std::string plain;
-            for (int k = next++; k < kLetterRowCount; k = next++) {
-                const int row = order[k];
-                const std::string name = "File" + std::to_string(row + 51) + ".txt";
-                const bool read = ReadPlainIndex(MakeStartFolderPath(m_strDataFolder, name), plain);
-                m_abPageFileMissing[row] = read ? 0 : 1;
-                LoadLetterRecords(row, read ? std::string_view(plain) : std::string_view(), false);
-            }
+            ReadPageFileRows(rows);
         } catch (...) {
-            next = kLetterRowCount;
             return std::current_exception();
         }
         return nullptr;

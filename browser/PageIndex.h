@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,12 @@ std::vector<PageRecord> ParsePageRecords(std::string_view plain, std::size_t lim
 // Reads a scrambled page-index file as plain text (CR and LF both line ends). False when it cannot be read.
 bool ReadPlainIndex(const std::string& path, std::string& plain);
 
+// The rows of a page-file read that several threads share: each reader takes the next row not taken.
+struct PageFileRows {
+    std::array<int, kLetterRowCount> order{};
+    std::atomic<int> next{0};
+};
+
 class PageIndex {
 public:
     // Reads "File45.txt" into m_anPageCount (at most 37 values; stops at the first non-number).
@@ -62,6 +69,10 @@ public:
     // marks the rows whose file cannot be read. Needs the page counts, not the letter starts. The rows
     // are shared by this thread and threadCount - 1 more.
     void ReadPageFiles(unsigned threadCount);
+    // The same read shared by threads of the caller's: the rows put in order (after LoadPageCounts),
+    // then ReadPageFileRows on any number of threads at once, each until no row is left.
+    void PreparePageFileRows(PageFileRows& rows) const;
+    void ReadPageFileRows(PageFileRows& rows);
     // After ReadPageFiles and ParseLetterOffsets: "File not Found" on the standard output for each row
     // whose file could not be read, in row order; the letter starts added; the temporary file left empty.
     void FinishPageIndex();

@@ -65,15 +65,19 @@ int CDictionaryDlg::FindInIndex(std::string index, std::string key)
 
 void CDictionaryDlg::StartBrowserData()
 {
+    // A read an earlier start began and never waited for (it ended on an error) ends first.
+    if (m_browserDataRead.valid())
+        m_browserDataRead.wait();
     m_dlgBrowser.m_strDataFolder = g_strStartFolder;
-    PageIndex& pages = m_dlgBrowser;
+    m_dlgBrowser.LoadPageCounts();
+    m_pPageRows = std::make_unique<PageFileRows>();
+    m_dlgBrowser.PreparePageFileRows(*m_pPageRows);
     // One thread: the decode of the dictionary files beside it takes every core it is given, and more
-    // threads here slow it by more than they save (measured on four cores and on fifteen); one thread is
-    // done before the decode is.
-    m_browserDataRead = std::async(std::launch::async, [&pages] {
-        pages.LoadPageCounts();
-        pages.ReadPageFiles(1);
-    });
+    // threads here slow it by more than they save (measured on four cores and on fifteen). Rows it has
+    // not begun when the window needs them are read by the window too.
+    PageIndex& pages = m_dlgBrowser;
+    PageFileRows& rows = *m_pPageRows;
+    m_browserDataRead = std::async(std::launch::async, [&pages, &rows] { pages.ReadPageFileRows(rows); });
 }
 
 // The page browser's page counts, the letter starts and the page index. The letter starts are read from
@@ -81,7 +85,9 @@ void CDictionaryDlg::StartBrowserData()
 void CDictionaryDlg::LoadBrowserData()
 {
     if (m_browserDataRead.valid()) {
+        m_dlgBrowser.ReadPageFileRows(*m_pPageRows);
         m_browserDataRead.get();
+        m_pPageRows.reset();
     } else {
         m_dlgBrowser.m_strDataFolder = g_strStartFolder;
         m_dlgBrowser.LoadPageCounts();
