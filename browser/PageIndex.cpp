@@ -271,36 +271,52 @@ void PageIndex::EmptyPlainIndexFile() const
 
 void PageIndex::BuildPageIndex()
 {
-    ReadPageFiles();
+    ReadPageFiles(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     FinishPageIndex();
 }
 
-void PageIndex::ReadPageFiles()
+void PageIndex::PreparePageFileRows(PageFileRows& rows) const
+{
+    // The largest letters first, so that the last rows taken are short ones.
+    for (int row = 0; row < kLetterRowCount; ++row)
+        rows.order[row] = row;
+    std::stable_sort(rows.order.begin(), rows.order.end(),
+                     [this](int a, int b) { return m_anPageCount[a] > m_anPageCount[b]; });
+    rows.next = 0;
+}
+
+void PageIndex::ReadPageFileRows(PageFileRows& rows)
 {
     // Each letter's index is descrambled and read in memory: what is shown never depends on whether the
-    // temporary file can be written. The rows are independent; a few threads share them, largest first.
-    std::array<int, kLetterRowCount> order;
-    for (int row = 0; row < kLetterRowCount; ++row)
-        order[row] = row;
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_anPageCount[a] > m_anPageCount[b]; });
-    std::atomic<int> next{0};
+    // temporary file can be written. The rows are independent: each reader takes the next one.
+    try {
+        std::string plain;
+        for (int k = rows.next++; k < kLetterRowCount; k = rows.next++) {
+            const int row = rows.order[k];
+            const std::string name = "File" + std::to_string(row + 51) + ".txt";
+            const bool read = ReadPlainIndex(MakeStartFolderPath(m_strDataFolder, name), plain);
+            m_abPageFileMissing[row] = read ? 0 : 1;
+            LoadLetterRecords(row, read ? std::string_view(plain) : std::string_view(), false);
+        }
+    } catch (...) {
+        rows.next = kLetterRowCount;
+        throw;
+    }
+}
+
+void PageIndex::ReadPageFiles(unsigned threadCount)
+{
+    PageFileRows rows;
+    PreparePageFileRows(rows);
     auto work = [&]() -> std::exception_ptr {
         try {
-            std::string plain;
-            for (int k = next++; k < kLetterRowCount; k = next++) {
-                const int row = order[k];
-                const std::string name = "File" + std::to_string(row + 51) + ".txt";
-                const bool read = ReadPlainIndex(MakeStartFolderPath(m_strDataFolder, name), plain);
-                m_abPageFileMissing[row] = read ? 0 : 1;
-                LoadLetterRecords(row, read ? std::string_view(plain) : std::string_view(), false);
-            }
+            ReadPageFileRows(rows);
         } catch (...) {
-            next = kLetterRowCount;
             return std::current_exception();
         }
         return nullptr;
     };
-    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    const unsigned helpers = std::max(1u, threadCount) - 1;
     std::vector<std::exception_ptr> failures(helpers + 1);
     std::vector<std::thread> threads;
     try {
@@ -332,6 +348,14 @@ void PageIndex::ParseLetterOffsets() { ParseLetterOffsets(m_strHeadwordIndex); }
 
 void PageIndex::ParseLetterOffsets(std::string_view index)
 {
+    // The scan of a long index is split over a few threads (it runs after the decode, when the cores are
+    // free); a short one is not worth a thread.
+    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    ParseLetterOffsets(index, index.size() >= (std::size_t{4} << 20) ? threads : 1);
+}
+
+void PageIndex::ParseLetterOffsets(std::string_view index, unsigned pieces)
+{
     // Every row's key is looked for as " key " (blank, key, blank). A key without blanks of its own is a
     // whole blank-separated token of the index, so one pass over the tokens finds every row's first
     // occurrence; any other key is searched for as it stands. The pass looks at a token only when its
@@ -350,26 +374,9 @@ void PageIndex::ParseLetterOffsets(std::string_view index)
             rowsByFirstByte[static_cast<unsigned char>(k[1])] |= std::uint64_t{1} << r;
         }
     }
-    std::array<std::size_t, kLetterRowCount> at;
-    at.fill(std::string::npos);
-    int left = static_cast<int>(std::count(byToken.begin(), byToken.end(), true));
+    const int keyTokens = static_cast<int>(std::count(byToken.begin(), byToken.end(), true));
     const char* const data = index.data();
     const std::size_t size = index.size();
-    // Whether a key token starts at i: a blank before it (one at the very start has none), the key, and a
-    // blank after it.
-    auto tryAt = [&](std::size_t i) {
-        if (data[i - 1] != ' ')
-            return;
-        for (std::uint64_t rows = rowsByFirstByte[static_cast<unsigned char>(data[i])]; rows != 0; rows &= rows - 1) {
-            const int r = std::countr_zero(rows);
-            const std::string_view token = std::string_view(keys[r]).substr(1, keys[r].size() - 2);
-            if (at[r] == std::string::npos && i + token.size() < size && data[i + token.size()] == ' ' &&
-                std::memcmp(data + i, token.data(), token.size()) == 0) {
-                at[r] = i - 1;
-                --left;
-            }
-        }
-    };
     // Most of the index is passed sixteen bytes at a time, on a filter that lets through every place a
     // key token could start: a blank before it, a first byte within the keys' range, and a second byte
     // that is some key's second byte (or the blank after a one-byte key). Few places pass it.
@@ -396,13 +403,34 @@ void PageIndex::ParseLetterOffsets(std::string_view index)
         return v;
     };
     const Bytes blankV = splat(' '), lowV = splat(lowFirst), highV = splat(highFirst);
-    std::size_t i = 1;
-    if (seconds.size() <= 8 && left > 0) {
-        // Unused places repeat the first byte, so that every pass makes the same eight comparisons.
-        std::array<Bytes, 8> secondV;
-        for (std::size_t k = 0; k < secondV.size(); ++k)
-            secondV[k] = splat(static_cast<unsigned char>(seconds[k < seconds.size() ? k : 0]));
-        for (; i + 17 <= size && left > 0; i += 16) {
+    const bool filtered = seconds.size() <= 8;
+    // Unused places repeat the first byte, so that every pass makes the same eight comparisons.
+    std::array<Bytes, 8> secondV{};
+    for (std::size_t k = 0; filtered && k < secondV.size(); ++k)
+        secondV[k] = splat(static_cast<unsigned char>(seconds[k < seconds.size() ? k : 0]));
+    using Places = std::array<std::size_t, kLetterRowCount>;
+    // The first place in [begin, end) where each key token starts (npos: none).
+    auto scan = [&](std::size_t begin, std::size_t end) {
+        Places at;
+        at.fill(std::string::npos);
+        int left = keyTokens;
+        // Whether a key token starts at i: a blank before it (one at the very start has none), the key,
+        // and a blank after it.
+        auto tryAt = [&](std::size_t i) {
+            if (data[i - 1] != ' ')
+                return;
+            for (std::uint64_t rows = rowsByFirstByte[static_cast<unsigned char>(data[i])]; rows != 0; rows &= rows - 1) {
+                const int r = std::countr_zero(rows);
+                const std::string_view token = std::string_view(keys[r]).substr(1, keys[r].size() - 2);
+                if (at[r] == std::string::npos && i + token.size() < size && data[i + token.size()] == ' ' &&
+                    std::memcmp(data + i, token.data(), token.size()) == 0) {
+                    at[r] = i - 1;
+                    --left;
+                }
+            }
+        };
+        std::size_t i = begin;
+        for (; filtered && i + 16 <= end && i + 17 <= size && left > 0; i += 16) {
             const Bytes before = load(data + i - 1), here = load(data + i), after = load(data + i + 1);
             Lanes pass = (before == blankV) & (here >= lowV) & (here <= highV);
             Lanes second = (after == secondV[0]);
@@ -412,9 +440,35 @@ void PageIndex::ParseLetterOffsets(std::string_view index)
             for (unsigned bits = LaneBits(pass); bits != 0; bits &= bits - 1)
                 tryAt(i + static_cast<std::size_t>(std::countr_zero(bits)));
         }
+        for (; i < end && left > 0; ++i)
+            tryAt(i);
+        return at;
+    };
+    // Places 1 .. size - 2 can start a token with a blank on both sides. A long index is cut into
+    // pieces scanned on threads of their own; each key's first place is the earliest any piece found.
+    Places at;
+    at.fill(std::string::npos);
+    const std::size_t first = 1, last = size >= 2 ? size - 1 : 1;
+    const std::size_t count = std::clamp<std::size_t>(pieces, 1, std::max<std::size_t>(1, (last - first) / 16));
+    std::vector<Places> found(count);
+    std::vector<std::thread> threads;
+    auto piece = [&](std::size_t k) {
+        found[k] = scan(first + (last - first) * k / count, first + (last - first) * (k + 1) / count);
+    };
+    try {
+        for (std::size_t k = 1; k < count; ++k)
+            threads.emplace_back(piece, k);
+    } catch (const std::system_error&) {
+        // Fewer threads: this one scans the pieces that got none.
     }
-    for (; i + 1 < size && left > 0; ++i)
-        tryAt(i);
+    piece(0);
+    for (std::size_t k = threads.size() + 1; k < count; ++k)
+        piece(k);
+    for (std::thread& t : threads)
+        t.join();
+    for (const Places& places : found)
+        for (int r = 0; r < kLetterRowCount; ++r)
+            at[r] = std::min(at[r], places[r]);
     for (int r = 0; r < kLetterRowCount; ++r) {
         const std::string& key = keys[r];
         if (!byToken[r])

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,12 @@ std::vector<PageRecord> ParsePageRecords(std::string_view plain, std::size_t lim
 // Reads a scrambled page-index file as plain text (CR and LF both line ends). False when it cannot be read.
 bool ReadPlainIndex(const std::string& path, std::string& plain);
 
+// The rows of a page-file read that several threads share: each reader takes the next row not taken.
+struct PageFileRows {
+    std::array<int, kLetterRowCount> order{};
+    std::atomic<int> next{0};
+};
+
 class PageIndex {
 public:
     // Reads "File45.txt" into m_anPageCount (at most 37 values; stops at the first non-number).
@@ -55,13 +62,17 @@ public:
     // Reads "File48.txt" into a new record array for the row (count + 1 records), empties the file
     // and makes the offsets absolute. The name is not used.
     void LoadLetterIndex(const char* name, int row);
-    // Every row's page-index file descrambled and read in memory (ReadPageFiles), then the rows finished
-    // (FinishPageIndex); leaves the temporary file empty.
+    // Every row's page-index file descrambled and read in memory (ReadPageFiles, on up to four
+    // threads), then the rows finished (FinishPageIndex); leaves the temporary file empty.
     void BuildPageIndex();
     // Reads every row's page-index file into its records, offsets relative to the letter's start, and
-    // marks the rows whose file cannot be read. Needs the page counts, not the letter starts; runs on a
-    // few threads of its own.
-    void ReadPageFiles();
+    // marks the rows whose file cannot be read. Needs the page counts, not the letter starts. The rows
+    // are shared by this thread and threadCount - 1 more.
+    void ReadPageFiles(unsigned threadCount);
+    // The same read shared by threads of the caller's: the rows put in order (after LoadPageCounts),
+    // then ReadPageFileRows on any number of threads at once, each until no row is left.
+    void PreparePageFileRows(PageFileRows& rows) const;
+    void ReadPageFileRows(PageFileRows& rows);
     // After ReadPageFiles and ParseLetterOffsets: "File not Found" on the standard output for each row
     // whose file could not be read, in row order; the letter starts added; the temporary file left empty.
     void FinishPageIndex();
@@ -72,9 +83,11 @@ public:
     void AddLetterStart(int row);
     // Leaves the temporary file empty, writing it only when it is not so already (never through a link).
     void EmptyPlainIndexFile() const;
-    // Fills m_anLetterStart from m_strHeadwordIndex, or from the given index.
+    // Fills m_anLetterStart from m_strHeadwordIndex, or from the given index (a long one scanned in
+    // pieces on threads; the pieces can be given).
     void ParseLetterOffsets();
     void ParseLetterOffsets(std::string_view index);
+    void ParseLetterOffsets(std::string_view index, unsigned pieces);
     // m_bEmptyLastPage = whether record idx of the row is the row's empty last page.
     void CheckEmptyLastPage(int row, int idx);
 

@@ -143,7 +143,8 @@ public:
     std::string ReadHeadWordPos();
     int FindInIndex(std::string index, std::string key);
     // The browser's page counts and page files, read on a thread of their own while the window goes on
-    // with its start (they need neither the store nor the index); LoadBrowserData waits for them.
+    // with its start (they need neither the store nor the index); LoadBrowserData reads the rows the
+    // thread has not begun and waits for the rest.
     void StartBrowserData();
     void LoadBrowserData();
 
@@ -167,7 +168,8 @@ public:
     void BeginEntryScan();
     void EndEntryScan();
     std::string GetEntryText(int position);
-    // The headword returned stays valid until the next call.
+    // The headword returned stays valid until the next call (entryText must not view it: the next
+    // headword is made in its storage).
     const std::string& AddHeadwordToResults(std::string_view entryText);
     bool IsInResults(std::string word);
 
@@ -277,8 +279,9 @@ public:
 
     // The page browser, run modally by END while the main window is hidden.
     CBrowserDlg m_dlgBrowser;
-    // The reading StartBrowserData began, until LoadBrowserData has waited for it.
+    // The reading StartBrowserData began and the rows it shares, until LoadBrowserData has waited for it.
     std::future<void> m_browserDataRead;
+    std::unique_ptr<PageFileRows> m_pPageRows;
 
     // The sound-alike generator and its table of 250 rows of 50 bytes.
     CPhoneticVariants m_phoneticVariants;

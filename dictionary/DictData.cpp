@@ -1,5 +1,7 @@
 // The main window's text store and headword index, loaded through the data-file readers.
+#include <algorithm>
 #include <future>
+#include <thread>
 #include <string_view>
 #include <utility>
 
@@ -63,21 +65,34 @@ int CDictionaryDlg::FindInIndex(std::string index, std::string key)
 
 void CDictionaryDlg::StartBrowserData()
 {
+    // A read an earlier start began and never waited for (it ended on an error) ends first.
+    if (m_browserDataRead.valid())
+        m_browserDataRead.wait();
     m_dlgBrowser.m_strDataFolder = g_strStartFolder;
+    m_dlgBrowser.LoadPageCounts();
+    m_pPageRows = std::make_unique<PageFileRows>();
+    m_dlgBrowser.PreparePageFileRows(*m_pPageRows);
+    // One thread: the decode of the dictionary files beside it takes every core it is given, and more
+    // threads here slow it by more than they save (measured on four cores and on fifteen). Rows it has
+    // not begun when the window needs them are read by the window too.
     PageIndex& pages = m_dlgBrowser;
-    m_browserDataRead = std::async(std::launch::async, [&pages] {
-        pages.LoadPageCounts();
-        pages.ReadPageFiles();
-    });
+    PageFileRows& rows = *m_pPageRows;
+    m_browserDataRead = std::async(std::launch::async, [&pages, &rows] { pages.ReadPageFileRows(rows); });
 }
 
 // The page browser's page counts, the letter starts and the page index. The letter starts are read from
 // the main window's headword index itself: the browser's copy stays empty, so the index is not held twice.
 void CDictionaryDlg::LoadBrowserData()
 {
-    if (!m_browserDataRead.valid())
-        StartBrowserData();
-    m_browserDataRead.get();
+    if (m_browserDataRead.valid()) {
+        m_dlgBrowser.ReadPageFileRows(*m_pPageRows);
+        m_browserDataRead.get();
+        m_pPageRows.reset();
+    } else {
+        m_dlgBrowser.m_strDataFolder = g_strStartFolder;
+        m_dlgBrowser.LoadPageCounts();
+        m_dlgBrowser.ReadPageFiles(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+    }
     m_dlgBrowser.m_strHeadwordIndex.clear();
     m_dlgBrowser.ParseLetterOffsets(m_strHeadwordIndex);
     m_dlgBrowser.FinishPageIndex();

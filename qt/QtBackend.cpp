@@ -325,6 +325,8 @@ QtBackend::QtBackend()
         const QRect area = screen->availableGeometry();
         System::Get().SetScreenSize(Size{area.width(), area.height()});
     }
+    // Caption sizes fitted for an earlier backend's windows are not this one's to reuse.
+    ForgetFittedCaptionSizes();
     try {
         m_fontSetUp = std::thread([] { QFontDatabase::families(); });
     } catch (const std::system_error&) {

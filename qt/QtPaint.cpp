@@ -9,9 +9,11 @@
 #include "qt/QtFaces.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::qt {
@@ -379,12 +381,60 @@ namespace {
 // The caption size of the main window's taller buttons (23 pixels high).
 constexpr int kReferencePixels = 13;
 
+// FittedPixelSize without the answers kept.
+int FitSize(const QString& text, QFont font, int largest, int width);
+
+// Every paint of a window fits each of its captions again (a search repaints the main window as its
+// results come in): an answer once found is kept, by everything it depends on. The font's own size
+// does not count, as every size tried is set by the fitting.
+struct FittedKey {
+    QString text;
+    QString font;   // the font with its size set to 1
+    int largest;
+    int width;
+    bool operator==(const FittedKey&) const = default;
+};
+
+struct FittedKeyHash {
+    std::size_t operator()(const FittedKey& k) const
+    {
+        return qHash(k.text) ^ (qHash(k.font) * 31) ^ (static_cast<std::size_t>(k.largest) << 20) ^
+               static_cast<std::size_t>(k.width);
+    }
+};
+
+std::unordered_map<FittedKey, int, FittedKeyHash>& FittedSizes()
+{
+    static std::unordered_map<FittedKey, int, FittedKeyHash> sizes;
+    return sizes;
+}
+
 } // namespace
 
 int FittedPixelSize(const QString& text, QFont font, int largest, int width)
 {
     if (largest <= 6)
         return largest;
+    std::unordered_map<FittedKey, int, FittedKeyHash>& fitted = FittedSizes();
+    QFont sizeless = font;
+    sizeless.setPixelSize(1);
+    FittedKey key{text, sizeless.toString(), largest, width};
+    if (const auto it = fitted.find(key); it != fitted.end())
+        return it->second;
+    // Captions and boxes are few; a program that drew without end would not grow this without end.
+    if (fitted.size() >= 4096)
+        fitted.clear();
+    const int size = FitSize(text, font, largest, width);
+    fitted.emplace(std::move(key), size);
+    return size;
+}
+
+void ForgetFittedCaptionSizes() { FittedSizes().clear(); }
+
+namespace {
+
+int FitSize(const QString& text, QFont font, int largest, int width)
+{
     // Every size tried costs Qt a font of its own, looked up through fontconfig: a tall box (the start
     // picture's caption begins at 157 pixels) would load over a hundred. A text's width grows with its
     // size, give or take a pixel a letter for hinting, so a size more than one above the size whose
@@ -411,6 +461,8 @@ int FittedPixelSize(const QString& text, QFont font, int largest, int width)
     }
     return 6;
 }
+
+} // namespace
 
 void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, bool pressed, int textPixels,
                  const QPoint* pressedAt)

@@ -29,7 +29,10 @@ void DrawPicture(QPainter& painter, const Picture* picture, const QRect& rect, b
 qreal MixedTextWidth(const QString& text, const QFont& font);
 
 // The largest pixel size from `largest` down to 7 at which the text, in the font, is at most `width`
-// pixels wide on one line; 6 when none is (and `largest` itself when it is 6 or less).
+// pixels wide on one line; 6 when none is (and `largest` itself when it is 6 or less). Answers are kept
+// (GUI thread only).
 int FittedPixelSize(const QString& text, QFont font, int largest, int width);
+// Lets the kept answers go (each program life on a backend of its own starts without them).
+void ForgetFittedCaptionSizes();
 
 } // namespace platform::qt

@@ -216,10 +216,15 @@ TEST(LetterStartReading, SameAsFindingEachKeyOnGeneratedIndexes)
         }
         if (rng() % 3 == 0 && !index.empty())
             index.pop_back();
-        PageIndex pages;
-        pages.ParseLetterOffsets(index);
         const std::array<int, kLetterRowCount> expected = StartsByFinding(index);
-        for (int r = 0; r < kLetterRowCount; ++r)
-            ASSERT_EQ(pages.m_anLetterStart[r], expected[r]) << "round " << round << " row " << r;
+        // Whole, and (every third round) cut into pieces scanned on threads.
+        for (const unsigned pieces : {1u, 2u, 3u, 5u}) {
+            if (pieces > 1 && round % 3 != 0)
+                continue;
+            PageIndex pages;
+            pages.ParseLetterOffsets(index, pieces);
+            for (int r = 0; r < kLetterRowCount; ++r)
+                ASSERT_EQ(pages.m_anLetterStart[r], expected[r]) << "round " << round << " row " << r << " pieces " << pieces;
+        }
     }
 }

@@ -1,5 +1,6 @@
 // The size a caption is drawn in: the same as trying every size from the largest down until the text
-// fits, for the program's own captions, in both weights, over boxes of many widths and heights.
+// fits, for the program's own captions, in both weights, over boxes of many widths and heights, when
+// found and when asked again.
 #include "platform/Resources.h"
 #include "qt/QtFaces.h"
 #include "qt/QtPaint.h"
@@ -61,16 +62,19 @@ TEST(FittedCaptionSize, SameAsTryingEverySizeFromTheLargestDown)
                 font.setPixelSize(size);
                 widthAt[static_cast<std::size_t>(size)] = qt::MixedTextWidth(text, font);
             }
-            for (const int largest : {6, 7, 9, 12, 18, 33, 157}) {
-                // The widths at which the answer changes, just under them, and far out.
-                std::set<int> widths = {0, 1, 3, 5000};
-                for (int size = 7; size <= largest; size += size < 20 ? 1 : 9) {
-                    const int edge = static_cast<int>(std::ceil(widthAt[static_cast<std::size_t>(size)]));
-                    widths.insert({edge - 1, edge});
+            // Twice over: the second time every answer is one kept from the first.
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const int largest : {6, 7, 9, 12, 18, 33, 157}) {
+                    // The widths at which the answer changes, just under them, and far out.
+                    std::set<int> widths = {0, 1, 3, 5000};
+                    for (int size = 7; size <= largest; size += size < 20 ? 1 : 9) {
+                        const int edge = static_cast<int>(std::ceil(widthAt[static_cast<std::size_t>(size)]));
+                        widths.insert({edge - 1, edge});
+                    }
+                    for (const int width : widths)
+                        EXPECT_EQ(qt::FittedPixelSize(text, font, largest, width), SizeByTryingEvery(widthAt, largest, width))
+                            << text.toStdString() << (bold ? " bold" : "") << " largest " << largest << " width " << width;
                 }
-                for (const int width : widths)
-                    EXPECT_EQ(qt::FittedPixelSize(text, font, largest, width), SizeByTryingEvery(widthAt, largest, width))
-                        << text.toStdString() << (bold ? " bold" : "") << " largest " << largest << " width " << width;
             }
         }
     }
