@@ -469,9 +469,14 @@ TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std
 
 bool WideSpanSupported()
 {
-    static const bool supported = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                                  __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-                                  __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    static const bool supported = [] {
+        // The choice is first made while static objects are constructed, perhaps before the run-time
+        // library has looked at the processor.
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+               __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    }();
     return supported;
 }
 #else
