@@ -189,8 +189,9 @@ BENCHMARK(ExpandInMemory)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The one-pass decoder alone, on the scrambled bytes already in memory, a whole file at a time.
-void DecodeInMemory(benchmark::State& state)
+// The one-pass decoder alone, on the scrambled bytes already in memory, a whole file at a time, with the
+// inner loop the program uses (the wide one where the processor has it).
+void DecodeFilesInMemory(benchmark::State& state)
 {
     const std::string& folder = DataFolder();
     std::vector<std::string> files;
@@ -213,6 +214,21 @@ void DecodeInMemory(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
+
+void DecodeInMemory(benchmark::State& state)
+{
+    state.SetLabel(WideDecodingSupported() ? "wide loop" : "byte loop");
+    DecodeFilesInMemory(state);
+}
 BENCHMARK(DecodeInMemory)->Unit(benchmark::kMillisecond);
+
+// The same with the byte loop, for comparison on a processor that has the wide one.
+void DecodeInMemoryByteLoop(benchmark::State& state)
+{
+    UseWideDecoding(false);
+    DecodeFilesInMemory(state);
+    UseWideDecoding(WideDecodingSupported());
+}
+BENCHMARK(DecodeInMemoryByteLoop)->Unit(benchmark::kMillisecond);
 
 } // namespace

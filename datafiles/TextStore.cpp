@@ -2,6 +2,7 @@
 #include "datafiles/TextStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -17,6 +18,9 @@
 #include <vector>
 
 #include <sched.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <unistd.h>
 
 #include "datafiles/DataFile.h"
@@ -227,6 +231,257 @@ const ScrambledExpansionTable& GetScrambledExpansionTable()
     return table;
 }
 
+// A wide path for the span loop in bodies, on processors with 64-byte byte permutes (AVX-512 VBMI and
+// VBMI2): 64 bytes at a time are descrambled and classified by table look-ups, the mode before each byte
+// follows from where the mode bytes stand (a carry chain does it), and when any byte up to the first that
+// stops expands to more than itself, each is expanded into a slot of four or eight bytes and the slots
+// squeezed together. It gives what ExpandSpan gives; the tables are checked against its own when made.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TAMILDICT_WIDE_SPAN 1
+
+// Per scrambled byte, the classes the wide path needs (mode-independent).
+constexpr unsigned char kWideDollar = 1, kWideAt = 2, kWideHash = 4, kWideSlash = 8, kWideLong = 16,
+                        kWidePhrase = 32, kWideLetter = 64, kWideRaw = 128;
+// Expansions longer than one byte, numbered: English phrases from 0, Tamil clusters from kWideFirstCluster.
+constexpr unsigned kWideFirstCluster = 64;
+
+struct alignas(64) WideSpanTables {
+    unsigned char descramble[256];
+    unsigned char classes[256];
+    unsigned char clusterIds[128];        // by plain byte, for letters
+    unsigned char expansions[8][128];     // byte j of each numbered expansion, 0 past its end
+    unsigned char interleave8[2][64];
+    std::uint16_t interleave16[2][32];
+    std::uint32_t interleave32[2][16];
+    WideSpanTables()
+    {
+        const ScrambledExpansionTable& table = GetScrambledExpansionTable();
+        const auto& descrambleTable = DescrambleTable();
+        std::memset(expansions, 0, sizeof expansions);
+        std::memset(clusterIds, 0, sizeof clusterIds);
+        for (int b = 0; b < 256; ++b) {
+            const unsigned char c = descrambleTable[b];
+            descramble[b] = c;
+            unsigned char cls = 0;
+            cls |= c == '$' ? kWideDollar : 0;
+            cls |= c == '@' ? kWideAt : 0;
+            cls |= c == '#' ? kWideHash : 0;
+            cls |= c == '/' ? kWideSlash : 0;
+            cls |= b == '\r' || b == 0x1A ? kWideRaw : 0;
+            const ExpansionStep& english = table.steps[kEnglish][b];
+            const ExpansionStep& tamil = table.steps[kTamil][b];
+            if (english.length > 1) {
+                cls |= kWidePhrase | (english.length > 4 ? kWideLong : 0);
+                Fill(c - kFirstPhraseByte, english);
+            }
+            if (tamil.length > 1) {
+                cls |= kWideLetter | (tamil.length > 4 ? kWideLong : 0);
+                clusterIds[c] = static_cast<unsigned char>(kWideFirstCluster + GlyphClusterOfLetter(c));
+                Fill(clusterIds[c], tamil);
+            }
+            classes[b] = cls;
+            // The model the wide path follows, checked against the tables: "$" enters English mode, "@" and
+            // "#" leave it, "/" and "@" in Tamil mode set and clear the literal flag; phrase bytes expand in
+            // English mode, letters in Tamil mode when not literal; all else is one byte as it stands.
+            for (unsigned mode = 0; mode < kModeCount; ++mode) {
+                const ExpansionStep& step = table.steps[mode][b];
+                const bool english = IsEnglishMode(mode);
+                bool literal = IsLiteralMode(mode);
+                bool nextEnglish = english;
+                if (c == '$')
+                    nextEnglish = true;
+                else if (c == '@' || c == '#')
+                    nextEnglish = false;
+                if (!english && c == '/')
+                    literal = true;
+                else if (!english && c == '@')
+                    literal = false;
+                const unsigned next = nextEnglish ? (literal ? kEnglishLiteral : kEnglish) : (literal ? kTamilLiteral : kTamil);
+                const bool multi = english ? (cls & kWidePhrase) != 0 : !IsLiteralMode(mode) && (cls & kWideLetter) != 0;
+                if (step.next != next || (step.length > 1) != multi || (!multi && step.bytes[0] != static_cast<char>(c)))
+                    std::abort();
+            }
+        }
+        for (int k = 0; k < 32; ++k) {
+            for (int half = 0; half < 2; ++half) {
+                interleave8[half][2 * k] = static_cast<unsigned char>(32 * half + k);
+                interleave8[half][2 * k + 1] = static_cast<unsigned char>(64 + 32 * half + k);
+            }
+        }
+        for (int k = 0; k < 16; ++k) {
+            for (int half = 0; half < 2; ++half) {
+                interleave16[half][2 * k] = static_cast<std::uint16_t>(16 * half + k);
+                interleave16[half][2 * k + 1] = static_cast<std::uint16_t>(32 + 16 * half + k);
+            }
+        }
+        for (int k = 0; k < 8; ++k) {
+            for (int half = 0; half < 2; ++half) {
+                interleave32[half][2 * k] = static_cast<std::uint32_t>(8 * half + k);
+                interleave32[half][2 * k + 1] = static_cast<std::uint32_t>(16 + 8 * half + k);
+            }
+        }
+    }
+    void Fill(unsigned id, const ExpansionStep& step)
+    {
+        if (id >= 128 || step.length > 8)
+            std::abort();
+        for (unsigned j = 0; j < step.length; ++j) {
+            // A zero byte would end the expansion early: the squeezing keeps the non-zero bytes.
+            if (step.bytes[j] == 0)
+                std::abort();
+            expansions[j][id] = static_cast<unsigned char>(step.bytes[j]);
+        }
+    }
+};
+
+const WideSpanTables& GetWideSpanTables()
+{
+    static const WideSpanTables tables;
+    return tables;
+}
+
+#define TAMILDICT_WIDE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
+
+// A 256-entry byte table look-up of 64 bytes.
+TAMILDICT_WIDE_TARGET inline __m512i Lookup256(const unsigned char* table, __m512i x)
+{
+    const __m512i low = _mm512_permutex2var_epi8(_mm512_load_si512(table), x, _mm512_load_si512(table + 64));
+    const __m512i high = _mm512_permutex2var_epi8(_mm512_load_si512(table + 128), x, _mm512_load_si512(table + 192));
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), low, high);
+}
+
+TAMILDICT_WIDE_TARGET inline std::uint64_t HasClass(__m512i classes, unsigned char bit)
+{
+    return _mm512_test_epi8_mask(classes, _mm512_set1_epi8(static_cast<char>(bit)));
+}
+
+// The state before each of 64 bytes of a flag that is set at the bits of set, cleared at those of clear
+// and kept elsewhere, starting at in: the carries of an addition in which set generates, clear kills and
+// everything else propagates. Gives the state after the 64 bytes in out.
+inline std::uint64_t FlagBefore(std::uint64_t set, std::uint64_t clear, unsigned in, unsigned& out)
+{
+    const std::uint64_t a = ~clear;
+    unsigned long long sum;
+    out = _addcarry_u64(static_cast<unsigned char>(in), a, set, &sum);
+    return sum ^ a ^ set;
+}
+
+// Squeezes slots of width bytes (4 or 8; 64 / width bytes' slots a vector) into out: the bytes that are
+// not zero, and the first of each slot of a byte within span.
+template <unsigned kWidth>
+TAMILDICT_WIDE_TARGET inline void StoreSlots(const __m512i& slots, unsigned g, std::uint64_t span, char*& out)
+{
+    constexpr unsigned kPerVector = 64 / kWidth;
+    constexpr std::uint64_t kFirsts = kWidth == 8 ? kOnes : 0x1111111111111111ull;
+    const std::uint64_t firsts =
+        _pdep_u64((span >> (kPerVector * g)) & ((std::uint64_t{1} << kPerVector) - 1), kFirsts);
+    const std::uint64_t keep = _mm512_test_epi8_mask(slots, slots) | firsts;
+    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, slots));
+    out += __builtin_popcountll(keep);
+}
+
+// In a body (no head open), from bytes[i], 64 bytes at a time while they are within end: expands up to
+// the first byte that stops (as ExpandSpan), leaving i at it, and gives true; or gives false with i where
+// fewer than 64 bytes are left.
+TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std::size_t& i, std::size_t end,
+                                                 bool rawStops, unsigned& mode, char*& w)
+{
+    bool stopped = false;
+    const WideSpanTables& t = GetWideSpanTables();
+    char* out = w;
+    unsigned english = IsEnglishMode(mode);
+    unsigned literal = IsLiteralMode(mode);
+    const std::uint64_t rawMask = rawStops ? ~std::uint64_t{0} : 0;
+    while (i + 64 <= end) {
+        const __m512i x = _mm512_loadu_si512(bytes + i);
+        const __m512i plain = Lookup256(t.descramble, x);
+        const __m512i cls = Lookup256(t.classes, x);
+        const std::uint64_t at = HasClass(cls, kWideAt), slash = HasClass(cls, kWideSlash),
+                            hash = HasClass(cls, kWideHash);
+        const std::uint64_t stops = hash | slash | (HasClass(cls, kWideRaw) & rawMask);
+        unsigned englishOut, literalOut;
+        const std::uint64_t englishBefore = FlagBefore(HasClass(cls, kWideDollar), at | hash, english, englishOut);
+        const std::uint64_t literalBefore = FlagBefore(slash & ~englishBefore, at & ~englishBefore, literal, literalOut);
+        const unsigned n = stops ? static_cast<unsigned>(__builtin_ctzll(stops)) : 64u;
+        const std::uint64_t span = _bzhi_u64(~std::uint64_t{0}, n);
+        const std::uint64_t multi = ((englishBefore & HasClass(cls, kWidePhrase)) | (~englishBefore & ~literalBefore & HasClass(cls, kWideLetter))) & span;
+        if (multi == 0) {
+            _mm512_storeu_si512(out, plain);
+            out += n;
+        } else {
+            // Byte j of every byte's expansion, for the 64 bytes: v[j]; then transposed into slots.
+            const __m512i phraseIds = _mm512_sub_epi8(plain, _mm512_set1_epi8(static_cast<char>(kFirstPhraseByte)));
+            const __m512i clusterIds = _mm512_permutex2var_epi8(_mm512_load_si512(t.clusterIds), plain,
+                                                                _mm512_load_si512(t.clusterIds + 64));
+            const __m512i ids = _mm512_mask_blend_epi8(englishBefore, clusterIds, phraseIds);
+            auto expansionByte = [&](int j) TAMILDICT_WIDE_TARGET {
+                return _mm512_maskz_permutex2var_epi8(multi, _mm512_load_si512(t.expansions[j]), ids,
+                                                      _mm512_load_si512(t.expansions[j] + 64));
+            };
+            const __m512i v0 = _mm512_maskz_mov_epi8(span, _mm512_mask_blend_epi8(multi, plain, expansionByte(0)));
+            const __m512i i8lo = _mm512_load_si512(t.interleave8[0]), i8hi = _mm512_load_si512(t.interleave8[1]);
+            const __m512i i16lo = _mm512_load_si512(t.interleave16[0]), i16hi = _mm512_load_si512(t.interleave16[1]);
+            const __m512i v1 = expansionByte(1);
+            // pairs[2p + h]: bytes 2p, 2p + 1 of the slots of bytes 32h .. 32h + 31
+            const __m512i pair0 = _mm512_permutex2var_epi8(v0, i8lo, v1), pair1 = _mm512_permutex2var_epi8(v0, i8hi, v1);
+            const __m512i v2 = expansionByte(2), v3 = expansionByte(3);
+            const __m512i pair2 = _mm512_permutex2var_epi8(v2, i8lo, v3), pair3 = _mm512_permutex2var_epi8(v2, i8hi, v3);
+            // quads[4q + r]: bytes 4q .. 4q + 3 of the slots of bytes 16r .. 16r + 15
+            __m512i quads[8];
+            quads[0] = _mm512_permutex2var_epi16(pair0, i16lo, pair2);
+            quads[1] = _mm512_permutex2var_epi16(pair0, i16hi, pair2);
+            quads[2] = _mm512_permutex2var_epi16(pair1, i16lo, pair3);
+            quads[3] = _mm512_permutex2var_epi16(pair1, i16hi, pair3);
+            if ((multi & HasClass(cls, kWideLong)) == 0) {
+                // No expansion longer than four bytes: slots of four.
+                for (unsigned r = 0; r < 4; ++r)
+                    StoreSlots<4>(quads[r], r, span, out);
+            } else {
+                const __m512i v4 = expansionByte(4), v5 = expansionByte(5), v6 = expansionByte(6), v7 = expansionByte(7);
+                const __m512i pair4 = _mm512_permutex2var_epi8(v4, i8lo, v5), pair5 = _mm512_permutex2var_epi8(v4, i8hi, v5);
+                const __m512i pair6 = _mm512_permutex2var_epi8(v6, i8lo, v7), pair7 = _mm512_permutex2var_epi8(v6, i8hi, v7);
+                quads[4] = _mm512_permutex2var_epi16(pair4, i16lo, pair6);
+                quads[5] = _mm512_permutex2var_epi16(pair4, i16hi, pair6);
+                quads[6] = _mm512_permutex2var_epi16(pair5, i16lo, pair7);
+                quads[7] = _mm512_permutex2var_epi16(pair5, i16hi, pair7);
+                const __m512i i32lo = _mm512_load_si512(t.interleave32[0]), i32hi = _mm512_load_si512(t.interleave32[1]);
+                // All eight groups, so that how many hold bytes of the span costs no branch: past it, a slot
+                // is all zero and keeps nothing.
+                for (unsigned g = 0; g < 8; ++g)
+                    StoreSlots<8>(_mm512_permutex2var_epi32(quads[g / 2], (g & 1) ? i32hi : i32lo, quads[4 + g / 2]),
+                                  g, span, out);
+            }
+        }
+        if (stops == 0) {
+            i += 64;
+            english = englishOut;
+            literal = literalOut;
+            continue;
+        }
+        i += n;
+        english = static_cast<unsigned>(englishBefore >> n) & 1u;
+        literal = static_cast<unsigned>(literalBefore >> n) & 1u;
+        stopped = true;
+        break;
+    }
+    mode = english ? (literal ? kEnglishLiteral : kEnglish) : (literal ? kTamilLiteral : kTamil);
+    w = out;
+    return stopped;
+}
+
+bool WideSpanSupported()
+{
+    static const bool supported = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                                  __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+                                  __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    return supported;
+}
+#else
+bool WideSpanSupported() { return false; }
+#endif
+
+std::atomic<bool> g_bWideSpan{WideSpanSupported()};
+
 } // namespace
 
 void ExpandDictionaryBytes(std::string_view plain, TextExpansionState& state, std::string& out)
@@ -340,9 +595,9 @@ struct AssumedHead {
 // after the last one, when available > n, is looked at for it) and a 0x1A ends the text, which the
 // result tells. Otherwise the rules have already acted and every byte is text. With assumed, out holds
 // the assumed remembered head and nothing else.
-template <bool kRawRules, class Container>
-bool DecodeBytes(const unsigned char* bytes, std::size_t n, std::size_t available, unsigned& mode, Container& out,
-                 AssumedHead* assumed = nullptr)
+template <bool kRawRules, bool kWide, class Container>
+[[gnu::always_inline]] inline bool DecodeBytesWith(const unsigned char* bytes, std::size_t n, std::size_t available,
+                                                   unsigned& mode, Container& out, AssumedHead* assumed)
 {
     const ScrambledExpansionTable& table = GetScrambledExpansionTable();
     OutputBuffer<Container> buffer(out);
@@ -416,9 +671,18 @@ bool DecodeBytes(const unsigned char* bytes, std::size_t n, std::size_t availabl
         while (i < blockEnd) {
             // Up to the next byte that meets the head machine, bytes expand as they stand, in a body
             // and in a head alike.
-            i = ExpandSpan(table, bytes, i, blockEnd, (inHead ? kStopsHead : kStopsBody) | kRawStops, mode, w);
-            if (i == blockEnd)
-                break;
+            bool atStop = false;
+#ifdef TAMILDICT_WIDE_SPAN
+            // Heads are short: the wide loop would stop within a few bytes.
+            if constexpr (kWide)
+                if (!inHead)
+                    atStop = ExpandSpanWide(bytes, i, blockEnd, kRawRules, mode, w);
+#endif
+            if (!atStop) {
+                i = ExpandSpan(table, bytes, i, blockEnd, (inHead ? kStopsHead : kStopsBody) | kRawStops, mode, w);
+                if (i == blockEnd)
+                    break;
+            }
             if (kRawRules && (table.classes[bytes[i]] & kStopsRaw)) {
                 if (bytes[i] == 0x1A) {
                     ended = true;
@@ -447,6 +711,26 @@ bool DecodeBytes(const unsigned char* bytes, std::size_t n, std::size_t availabl
     return ended;
 }
 
+#ifdef TAMILDICT_WIDE_SPAN
+template <bool kRawRules, class Container>
+TAMILDICT_WIDE_TARGET bool DecodeBytesWide(const unsigned char* bytes, std::size_t n, std::size_t available,
+                                           unsigned& mode, Container& out, AssumedHead* assumed)
+{
+    return DecodeBytesWith<kRawRules, true>(bytes, n, available, mode, out, assumed);
+}
+#endif
+
+template <bool kRawRules, class Container>
+bool DecodeBytes(const unsigned char* bytes, std::size_t n, std::size_t available, unsigned& mode, Container& out,
+                 AssumedHead* assumed = nullptr)
+{
+#ifdef TAMILDICT_WIDE_SPAN
+    if (g_bWideSpan.load(std::memory_order_relaxed))
+        return DecodeBytesWide<kRawRules>(bytes, n, available, mode, out, assumed);
+#endif
+    return DecodeBytesWith<kRawRules, false>(bytes, n, available, mode, out, assumed);
+}
+
 } // namespace
 
 void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state, std::string& out)
@@ -454,6 +738,16 @@ void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state,
     unsigned mode = ModeOf(state);
     DecodeBytes<false>(reinterpret_cast<const unsigned char*>(scrambled.data()), scrambled.size(), scrambled.size(), mode, out);
     StoreMode(mode, state);
+}
+
+bool WideDecodingSupported() { return WideSpanSupported(); }
+
+bool UseWideDecoding(bool wide)
+{
+    if (wide && !WideSpanSupported())
+        return false;
+    g_bWideSpan.store(wide, std::memory_order_relaxed);
+    return true;
 }
 
 void AppendEntries(std::string_view decoded, TextStoreSink& store) { store.AppendText(ExpandFrontCodedHeads(decoded)); }

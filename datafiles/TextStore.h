@@ -59,6 +59,12 @@ void AppendEntries(std::string_view decoded, TextStoreSink& store);
 // descrambling, expansion and heads, appending to out. Gives what the three steps give one after another.
 void DecodeDictionaryFile(std::string_view scrambled, TextExpansionState& state, std::string& out);
 
+// The decoder's inner loop: a wide one (64 bytes a step) where the processor has the instructions it
+// needs, else the byte loop. Both give the same bytes; the choice is for tests and benchmarks.
+bool WideDecodingSupported();
+// Chooses the loop; false (the byte loop kept) when the wide one is asked for and not supported.
+bool UseWideDecoding(bool wide);
+
 // Reads, decodes and appends the 37 files in order from folder (empty: the current folder). A file
 // that cannot be opened reports "File not Found" and ends the load; the files before it stay.
 // Returns the number of files appended.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -146,9 +147,26 @@ TEST(LoadDictionaryText, DecoderEdgeCases)
     }
 }
 
+// The decoder has two inner loops, a wide one (where the processor has its instructions) and a byte
+// loop; the tests of a suite on this fixture run once with each.
+class OnEachDecoderLoop : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (!UseWideDecoding(GetParam()))
+            GTEST_SKIP() << "this processor lacks the wide loop's instructions";
+    }
+    void TearDown() override { UseWideDecoding(WideDecodingSupported()); }
+};
+
+std::string LoopName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "ByteLoop"; }
+
+class DecodeDictionaryFileTest : public OnEachDecoderLoop {};
+INSTANTIATE_TEST_SUITE_P(Loops, DecodeDictionaryFileTest, ::testing::Bool(), LoopName);
+
 // The one-pass decoder against the three steps it stands for, on arbitrary bytes (not only what the
 // encoder writes), with the state carried from file to file and heads longer than its work blocks.
-TEST(DecodeDictionaryFile, EqualsDescrambleExpandAndHeads)
+TEST_P(DecodeDictionaryFileTest, EqualsDescrambleExpandAndHeads)
 {
     std::mt19937 rng(11);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -253,7 +271,7 @@ struct ReferenceDecoder {
 // The loader's decoder against the byte-wise one on inputs made to hit its fast paths: long runs with no
 // byte that stops them, stopping and mode bytes at every offset of a run, runs ending at the edges of
 // its work blocks, and stopping bytes back to back.
-TEST(DecodeDictionaryFile, EqualsByteWiseReference)
+TEST_P(DecodeDictionaryFileTest, EqualsByteWiseReference)
 {
     std::mt19937 rng(23);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -309,6 +327,100 @@ TEST(DecodeDictionaryFile, EqualsByteWiseReference)
         ASSERT_EQ(got, reference.DecodeFile(inputs[n])) << "input " << n;
         ASSERT_EQ(state.bEnglish, reference.english) << "input " << n;
         ASSERT_EQ(state.bLiteral, reference.literal) << "input " << n;
+    }
+}
+
+// The same on inputs made for the wide loop's steps of 64 bytes: every byte value in every mode, runs of
+// each kind of byte of every length to past a few steps (so at every offset of a step), mode bytes at
+// every offset, expansions long and short side by side, and stops around the work blocks' edges.
+TEST_P(DecodeDictionaryFileTest, EqualsByteWiseReferenceAcrossWideSteps)
+{
+    std::mt19937 rng(31);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    // Suffixes that put the decoder in each of the four modes, whatever mode it is in.
+    const std::string modes[] = {"@@", "@/", "@@$", "@/$"};
+    std::string everything, noStops, ascii, longPhrases, shortPhrases, letters, glyphs;
+    for (int c = 0; c < 256; ++c) {
+        everything += static_cast<char>(c);
+        if (c != '#' && c != '/')
+            noStops += static_cast<char>(c);
+        if (c >= ' ' && c <= '~' && c != '#' && c != '/' && c != '@' && c != '$')
+            ascii += static_cast<char>(c);
+        if (c >= 128)
+            glyphs += static_cast<char>(c);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'm'))
+            letters += static_cast<char>(c);
+    }
+    for (int p = 0; p < kEnglishPhraseCount; ++p)
+        (g_aEnglishPhrases[p].size() > 4 ? longPhrases : shortPhrases) += static_cast<char>(161 + p);
+    const std::string mixedPhrases = longPhrases + shortPhrases + ascii;
+    struct Row {
+        const char* name;
+        const std::string& alphabet;
+    };
+    const Row rows[] = {
+        {"glyph bytes", glyphs},         {"ASCII without stops or mode bytes", ascii},
+        {"long phrase bytes", longPhrases}, {"short phrase bytes", shortPhrases},
+        {"phrases among ASCII", mixedPhrases}, {"cluster letters", letters},
+        {"all but stops", noStops},       {"every byte", everything},
+    };
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const Row& row : rows) {
+        for (const std::string& mode : modes) {
+            std::string plain;
+            for (int length = 0; length <= 200; length += length < 70 ? 1 : 7) {
+                plain += mode;
+                for (int k = 0; k < length; ++k)
+                    plain += row.alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(row.alphabet.size()) - 1))];
+                // An entry after the run, with a count in its head.
+                plain += "#";
+                plain += static_cast<char>('0' + pick(0, 9));
+                plain += letters[static_cast<std::size_t>(pick(0, static_cast<int>(letters.size()) - 1))];
+                plain += "/";
+            }
+            inputs.emplace_back(std::string(row.name) + " after " + mode, plain);
+        }
+    }
+    // Every byte value right after each mode is set, at offsets moving through the steps.
+    {
+        std::string plain;
+        for (int c = 0; c < 256; ++c)
+            for (const std::string& mode : modes) {
+                plain += mode;
+                plain += static_cast<char>(c);
+                plain.append(static_cast<std::size_t>(pick(0, 70)), static_cast<char>(pick(128, 255)));
+            }
+        inputs.emplace_back("every byte in every mode", plain);
+    }
+    // A mode byte at every offset of a long run: "$" and "@" standing alone or side by side.
+    for (const char* marks : {"$", "@", "$@", "@$", "/", "$$"}) {
+        std::string plain;
+        for (int offset = 0; offset < 130; ++offset) {
+            std::string run;
+            for (int k = 0; k < 200; ++k)
+                run += mixedPhrases[static_cast<std::size_t>(pick(0, static_cast<int>(mixedPhrases.size()) - 1))];
+            run.replace(static_cast<std::size_t>(offset), std::strlen(marks), marks);
+            plain += run;
+        }
+        inputs.emplace_back(std::string("mode bytes ") + marks + " at every offset", plain);
+    }
+    // A run without stops across the first two work blocks, a stop just before, at or after an edge.
+    for (const std::size_t edge : {std::size_t{1} << 14, std::size_t{2} << 14})
+        for (const int shift : {-65, -64, -63, -9, -1, 0, 1, 7, 63, 64, 65}) {
+            std::string plain = pick(0, 1) ? "$" : "@";
+            while (plain.size() < edge + 200)
+                plain += noStops[static_cast<std::size_t>(pick(0, static_cast<int>(noStops.size()) - 1))];
+            plain[static_cast<std::size_t>(static_cast<long>(edge) + shift)] = pick(0, 1) ? '#' : '/';
+            inputs.emplace_back("stop at block edge " + std::to_string(edge) + " + " + std::to_string(shift), plain);
+        }
+    ReferenceDecoder reference;
+    TextExpansionState state;
+    for (const auto& [name, plain] : inputs) {
+        std::string got;
+        DecodeDictionaryFile(ScrambleBytes(plain), state, got);
+        ASSERT_EQ(got, reference.DecodeFile(plain)) << name;
+        ASSERT_EQ(state.bEnglish, reference.english) << name;
+        ASSERT_EQ(state.bLiteral, reference.literal) << name;
     }
 }
 
@@ -456,7 +568,10 @@ std::string GeneratedFile(std::mt19937& rng, std::size_t length)
 // Suffixes that leave each of the four modes at the end of a file, whatever mode it was in before.
 const char* const kModeEndings[] = {"@@", "@/", "@@$", "@/$"};
 
-TEST(LoadDictionaryTextInParallel, EqualsTheFileByFileLoad)
+class LoadDictionaryTextInParallelTest : public OnEachDecoderLoop {};
+INSTANTIATE_TEST_SUITE_P(Loops, LoadDictionaryTextInParallelTest, ::testing::Bool(), LoopName);
+
+TEST_P(LoadDictionaryTextInParallelTest, EqualsTheFileByFileLoad)
 {
     struct Row {
         const char* name;
@@ -520,7 +635,7 @@ TEST(LoadDictionaryTextInParallel, EqualsTheFileByFileLoad)
 }
 
 // A store far longer than the files (phrase bytes expand eightfold) outgrows the room first made for it.
-TEST(LoadDictionaryTextInParallel, GrowsPastTheRoomFirstMade)
+TEST_P(LoadDictionaryTextInParallelTest, GrowsPastTheRoomFirstMade)
 {
     TextFolder folder;
     std::string plain = "$";
@@ -541,7 +656,7 @@ TEST(LoadDictionaryTextInParallel, GrowsPastTheRoomFirstMade)
 }
 
 // The work given beside the load runs once, on one of its threads, and is done when the load returns.
-TEST(LoadDictionaryTextInParallel, RunsTheWorkBesideIt)
+TEST_P(LoadDictionaryTextInParallelTest, RunsTheWorkBesideIt)
 {
     TextFolder folder;
     folder.Write(25, "#\xE8/x");
