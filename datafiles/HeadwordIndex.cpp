@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include <sys/stat.h>
@@ -157,8 +158,15 @@ bool ReadHeadwordIndex(std::string_view startFolder, std::string& index)
     // Decoded piece by piece as read, into room made once for about the size it will have.
     const std::string path = MakeStartFolderPath(startFolder, kHeadwordIndexFileName);
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && info.st_size > 0)
-        index.reserve(static_cast<std::size_t>(info.st_size) / 4 * 5 + (1 << 20));
+    if (::stat(path.c_str(), &info) == 0 && info.st_size > 0) {
+        // A file too large to hold is one that cannot be read, as when it is read whole.
+        try {
+            index.reserve(static_cast<std::size_t>(info.st_size) / 4 * 5 + (1 << 20));
+        } catch (const std::bad_alloc&) {
+            index.clear();
+            return false;
+        }
+    }
     IndexDecoder decoder(ScrambledIndexTable(), index);
     if (!ReadTextModeFileWhile(path, [&](std::string_view piece) {
             decoder.Feed(piece);

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <shared_mutex>
 #include <thread>
 #include <utility>
@@ -854,8 +856,14 @@ unsigned char* Bytes(platform::TextBuffer& buffer) { return reinterpret_cast<uns
 
 class ParallelLoad {
 public:
+    // Throws std::bad_alloc when the room for the files cannot be had.
     ParallelLoad(std::vector<LoadFile>& files, std::size_t pieceBytes) : m_files(files), m_pieceBytes(pieceBytes)
     {
+        // The store's room first: a file too large to hold fails here at once.
+        std::uint64_t bytes = 0;
+        for (const LoadFile& file : files)
+            bytes += file.size;
+        m_store.reserve(static_cast<std::size_t>(2 * bytes) + (1 << 16));
         for (std::size_t f = 0; f < files.size(); ++f) {
             LoadFile& file = files[f];
             file.firstPiece = m_pieces.size();
@@ -868,10 +876,6 @@ public:
                 m_pieces.push_back(piece);
             }
         }
-        std::uint64_t bytes = 0;
-        for (const LoadFile& file : files)
-            bytes += file.size;
-        m_store.reserve(static_cast<std::size_t>(2 * bytes) + (1 << 16));
     }
 
     // Runs the load on threads (the calling one among them), beside run first on the calling one.
@@ -1206,6 +1210,38 @@ int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::s
     return LoadDictionaryText(store, report, folder, DictionaryLoadOptions{});
 }
 
+namespace {
+
+// The files read whole and decoded one after another: a file whose bytes cannot be held is one that
+// cannot be read.
+int LoadFileByFile(TextStoreSink& store, const LoadMessageFn& report, std::string_view folder,
+                   const DictionaryLoadOptions& options)
+{
+    if (options.beside)
+        options.beside();
+    TextExpansionState state;
+    std::string raw;
+    std::string decoded;
+    int appended = 0;
+    for (const int number : kDictionaryFileReadOrder) {
+        std::string path = DictionaryFileName(number);
+        if (!folder.empty())
+            path = std::string(folder) + "/" + path;
+        if (!ReadTextModeFile(path, raw)) {
+            if (report)
+                report("File not Found");
+            break;
+        }
+        decoded.clear();
+        DecodeDictionaryFile(raw, state, decoded);
+        store.AppendText(decoded);
+        ++appended;
+    }
+    return appended;
+}
+
+} // namespace
+
 int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::string_view folder,
                        const DictionaryLoadOptions& options)
 {
@@ -1236,7 +1272,16 @@ int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::s
     bool stopped = missing;
     {
         const std::size_t pieceBytes = options.pieceBytes ? options.pieceBytes : kPieceBytes;
-        ParallelLoad load(files, pieceBytes);
+        std::unique_ptr<ParallelLoad> made;
+        try {
+            made = std::make_unique<ParallelLoad>(files, pieceBytes);
+        } catch (const std::bad_alloc&) {
+            // Files too large to hold together: read one by one, so that the first too large to hold
+            // is reported as the load has always reported it.
+        }
+        if (!made)
+            return LoadFileByFile(store, report, folder, options);
+        ParallelLoad& load = *made;
         std::size_t tasks = options.beside ? 1 : 0;
         std::uint64_t bytes = 0;
         for (const LoadFile& file : files) {
