@@ -97,12 +97,17 @@ double Median(std::vector<double> v)
 // Each program life starts as a fresh process would: what an earlier life left (its text store and
 // index, which a process would never free, and memory not given back) goes before the next life's
 // clock starts, and each life counts its own peak.
-void ForgetEarlierLife()
+void ForgetStoreAndIndex()
 {
     platform::RichEditControl empty;
     g_dlgMain.m_ctlTextStore.TakeStateFrom(empty);
     std::string().swap(g_dlgMain.m_strHeadwordIndex);
     malloc_trim(0);
+}
+
+void ForgetEarlierLife()
+{
+    ForgetStoreAndIndex();
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
@@ -255,8 +260,8 @@ void Window_DecodeStoreAndIndex(benchmark::State& state)
     RunProgram([&] {
         std::vector<double> times;
         for (auto _ : state) {
-            g_dlgMain.TextStore().SetText("");
-            g_dlgMain.m_strHeadwordIndex.clear();
+            // The load fills an empty store, as at start-up; freeing the last round's store is not part of it.
+            ForgetStoreAndIndex();
             const Clock::time_point start = Clock::now();
             g_dlgMain.LoadDictionaryText();
             g_dlgMain.m_strHeadwordIndex = g_dlgMain.LoadHeadwordIndex();
