@@ -23,6 +23,7 @@
 
 #include "datafiles/DataFile.h"
 #include "datafiles/SafeWrite.h"
+#include "platform/Processors.h"
 #include "tamiltext/Codec.h"
 
 namespace {
@@ -269,9 +270,11 @@ void PageIndex::EmptyPlainIndexFile() const
         WritePlainIndexFile(path, {});
 }
 
+unsigned PageIndex::ReaderThreads() { return std::min(4u, platform::UsableProcessors()); }
+
 void PageIndex::BuildPageIndex()
 {
-    ReadPageFiles(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+    ReadPageFiles(ReaderThreads());
     FinishPageIndex();
 }
 
@@ -350,8 +353,7 @@ void PageIndex::ParseLetterOffsets(std::string_view index)
 {
     // The scan of a long index is split over a few threads (it runs after the decode, when the cores are
     // free); a short one is not worth a thread.
-    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
-    ParseLetterOffsets(index, index.size() >= (std::size_t{4} << 20) ? threads : 1);
+    ParseLetterOffsets(index, index.size() >= (std::size_t{4} << 20) ? ReaderThreads() : 1);
 }
 
 void PageIndex::ParseLetterOffsets(std::string_view index, unsigned pieces)

@@ -69,6 +69,8 @@ public:
     // marks the rows whose file cannot be read. Needs the page counts, not the letter starts. The rows
     // are shared by this thread and threadCount - 1 more.
     void ReadPageFiles(unsigned threadCount);
+    // The threads a read of the page files or a scan of a long index is shared by: up to four.
+    static unsigned ReaderThreads();
     // The same read shared by threads of the caller's: the rows put in order (after LoadPageCounts),
     // then ReadPageFileRows on any number of threads at once, each until no row is left.
     void PreparePageFileRows(PageFileRows& rows) const;

@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include <sched.h>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
@@ -25,6 +24,7 @@
 
 #include "datafiles/DataFile.h"
 #include "datafiles/TextStoreTables.h"
+#include "platform/Processors.h"
 #include "platform/TextBuffer.h"
 
 std::string DictionaryFileName(int number) { return "File" + std::to_string(number) + ".txt"; }
@@ -1195,12 +1195,7 @@ unsigned LoadThreads(unsigned asked)
 {
     if (asked > 0)
         return std::min(asked, kMaxThreads);
-    unsigned n = std::thread::hardware_concurrency();
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0)
-        n = static_cast<unsigned>(CPU_COUNT(&set));
-    return std::clamp(n, 1u, kMaxThreads);
+    return std::min(platform::UsableProcessors(), kMaxThreads);
 }
 
 } // namespace

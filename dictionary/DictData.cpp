@@ -1,7 +1,6 @@
 // The main window's text store and headword index, loaded through the data-file readers.
 #include <algorithm>
 #include <future>
-#include <thread>
 #include <string_view>
 #include <utility>
 
@@ -36,7 +35,8 @@ void Report(const std::string& message) { platform::MessageBox(message); }
 
 void CDictionaryDlg::LoadDictionaryText()
 {
-    // The headword index file is decoded on the load's threads too; LoadHeadwordIndex hands it over.
+    // The headword index file is decoded on this thread while the load's threads decode the text;
+    // LoadHeadwordIndex hands it over.
     auto pending = std::make_unique<PendingIndex>();
     DictionaryLoadOptions options;
     options.beside = [&pending] { pending->found = ReadHeadwordIndex(g_strStartFolder, pending->text); };
@@ -91,7 +91,7 @@ void CDictionaryDlg::LoadBrowserData()
     } else {
         m_dlgBrowser.m_strDataFolder = g_strStartFolder;
         m_dlgBrowser.LoadPageCounts();
-        m_dlgBrowser.ReadPageFiles(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+        m_dlgBrowser.ReadPageFiles(PageIndex::ReaderThreads());
     }
     m_dlgBrowser.m_strHeadwordIndex.clear();
     m_dlgBrowser.ParseLetterOffsets(m_strHeadwordIndex);
