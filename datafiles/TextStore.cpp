@@ -772,13 +772,12 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 17;
 constexpr std::size_t kGuessBytes = 512;        // bytes before a piece that its start mode is guessed from
 constexpr std::size_t kFirstLookAhead = 1 << 12; // bytes after a piece read to find where it ends
 constexpr unsigned kMaxThreads = 16;
-constexpr unsigned kSlotsPerThread = 2;
 constexpr std::uint64_t kBytesPerThread = std::uint64_t{1} << 20; // the least a thread is started for
 
 // The store's fresh pages are made ahead of the pieces copied into it, one run of them per thread: threads
 // copying into one fresh huge page at once would each clear a page of their own before finding it made.
 constexpr std::size_t kPrefaultStep = std::size_t{2} << 20;
-constexpr std::size_t kPrefaultAhead = 4 * kPrefaultStep;
+constexpr std::size_t kPrefaultAhead = kPrefaultStep; // more only raised the peak
 constexpr std::size_t kPrefaultFrom = std::size_t{16} << 20; // a smaller store is not mapped in huge pages
 
 // A remembered head assumed as long as the longest count.
@@ -895,11 +894,10 @@ public:
         m_tasks = &tasks;
         m_prefault.store(m_store.capacity() >= kPrefaultFrom, std::memory_order_relaxed);
         QueuePrefaults();
-        // Several buffers a thread, so that a thread seldom waits for a slow piece before its own to be
-        // put in order (on a busy machine a thread may stop for a few milliseconds at any time).
-        // Every buffer is made here: memory a thread of its own takes from the heap would stay with
-        // that thread's part of the heap after the load.
-        m_slots.resize(std::min<std::size_t>(kSlotsPerThread * threads, m_pieces.size() + threads));
+        // A few more buffers than threads, so that a thread seldom waits for a piece before its own; more
+        // were not faster, as each is fresh memory. Every buffer is made here: memory a thread of its own
+        // takes from the heap would stay with that thread's part of the heap after the load.
+        m_slots.resize(threads + 3);
         m_patches.resize(m_slots.size());
         for (std::size_t i = 0; i < m_slots.size(); ++i) {
             m_freeSlots.push_back(static_cast<int>(i));
