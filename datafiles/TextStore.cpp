@@ -908,11 +908,16 @@ public:
         for (platform::TextBuffer& buffer : raw)
             buffer.reserve(std::max<std::size_t>(m_pieceBytes + kGuessBytes + 4 * kFirstLookAhead, std::size_t{1} << 20));
         std::vector<std::thread> pool;
-        try {
-            for (unsigned t = 1; t < threads; ++t)
-                pool.emplace_back([this, &raw, t] { Work(raw[t]); });
-        } catch (...) {
-            // Fewer threads then; the work gets done all the same.
+        {
+            // Every thread is made before any starts: making one maps its stack, which waits on threads
+            // already taking page faults (making 14 took 4-10 ms instead of under one).
+            std::lock_guard<std::mutex> gate(m_mutex);
+            try {
+                for (unsigned t = 1; t < threads; ++t)
+                    pool.emplace_back([this, &raw, t] { Work(raw[t]); });
+            } catch (...) {
+                // Fewer threads then; the work gets done all the same.
+            }
         }
         // The work beside first, on the calling thread, while the others decode.
         if (m_beside) {
