@@ -253,6 +253,44 @@ void PageIndex::LoadPageCounts()
     }
 }
 
+namespace {
+
+#if defined(__x86_64__)
+// 64 bytes a step through two-table byte permutes: the low seven bits pick from the table's half that
+// the top bit names. Gives the bytes left over (fewer than 64) back to the caller.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t MapBytes64(
+    char* bytes, std::size_t n, const std::array<unsigned char, 256>& table)
+{
+    const __m512i t0 = _mm512_loadu_si512(table.data()), t1 = _mm512_loadu_si512(table.data() + 64);
+    const __m512i t2 = _mm512_loadu_si512(table.data() + 128), t3 = _mm512_loadu_si512(table.data() + 192);
+    std::size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m512i x = _mm512_loadu_si512(bytes + i);
+        const __m512i low = _mm512_permutex2var_epi8(t0, x, t1), high = _mm512_permutex2var_epi8(t2, x, t3);
+        _mm512_storeu_si512(bytes + i, _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), low, high));
+    }
+    return i;
+}
+#endif
+
+// Every byte through the table.
+void MapBytes(char* bytes, std::size_t n, const std::array<unsigned char, 256>& table)
+{
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    }();
+    if (wide)
+        i = MapBytes64(bytes, n, table);
+#endif
+    for (; i < n; ++i)
+        bytes[i] = static_cast<char>(table[static_cast<unsigned char>(bytes[i])]);
+}
+
+} // namespace
+
 // Plain text of a page-index file: every byte descrambled, a CR or LF a line end. False when the file
 // cannot be read.
 bool ReadPlainIndex(const std::string& path, std::string& plain)
@@ -267,8 +305,7 @@ bool ReadPlainIndex(const std::string& path, std::string& plain)
     }();
     if (!ReadTextModeFile(path, plain))
         return false;
-    for (char& c : plain)
-        c = static_cast<char>(kPlainByte[static_cast<unsigned char>(c)]);
+    MapBytes(plain.data(), plain.size(), kPlainByte);
     return true;
 }
 

@@ -14,6 +14,8 @@
 
 #include "browser/LetterRows.h"
 #include "browser/PageIndex.h"
+#include "browser_support.h"
+#include "datafiles/DataFile.h"
 #include "tamiltext/Codec.h"
 
 // A record as the failure messages show it, bytes outside printable ASCII in hex.
@@ -181,6 +183,35 @@ std::array<int, kLetterRowCount> StartsByFinding(const std::string& index)
 }
 
 } // namespace
+
+TEST(PlainIndexReading, EveryByteDescrambledWhereverItStands)
+{
+    // Lengths about the 64-byte steps of the wide descramble; bytes of every value at every offset.
+    // The plain way: the text-mode rules, then the table byte by byte with a CR read as an LF.
+    const ScratchFolder folder;
+    std::mt19937 rng(4051);
+    for (const std::size_t length : {0u, 1u, 2u, 63u, 64u, 65u, 127u, 128u, 129u, 191u, 256u, 1000u, 4099u}) {
+        for (int round = 0; round < 4; ++round) {
+            std::string raw(length, '\0');
+            for (std::size_t i = 0; i < length; ++i)
+                raw[i] = static_cast<char>(round < 2 ? (i * 7 + static_cast<std::size_t>(round)) % 256 : rng() % 256);
+            // The cut at 0x1A moved out of the way, so that most of each file is read.
+            for (char& c : raw)
+                if (c == '\x1A' && rng() % 8 != 0)
+                    c = '\x1B';
+            folder.Write("index.txt", raw);
+            std::string expected = ApplyTextModeRules(raw);
+            for (char& c : expected) {
+                c = static_cast<char>(DescrambleTable()[static_cast<unsigned char>(c)]);
+                if (c == '\r')
+                    c = '\n';
+            }
+            std::string plain = "left over";
+            ASSERT_TRUE(ReadPlainIndex(folder.File("index.txt"), plain));
+            ASSERT_EQ(plain, expected) << "length " << length << " round " << round;
+        }
+    }
+}
 
 TEST(LetterStartReading, SameAsFindingEachKeyOnGeneratedIndexes)
 {
