@@ -20,6 +20,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "datafiles/DataFile.h"
 #include "datafiles/SafeWrite.h"
@@ -51,6 +54,87 @@ unsigned LaneBits(Lanes lanes)
     return bits;
 #endif
 }
+
+// The places a letter key token could start: a blank before, a first byte within [low, high], and a
+// second byte among seconds (eight, the unused ones repeating the first).
+struct KeyTokenFilter {
+    unsigned char low = 0;
+    unsigned char high = 0;
+    std::array<unsigned char, 8> seconds{};
+};
+
+#if defined(__x86_64__)
+// The same filter over 64 bytes (AVX-512) or 32 (AVX2) a step: bit k is place p + k. The bytes from
+// p - 1 to the end of the step and one more are read.
+__attribute__((target("avx512f,avx512bw"))) std::uint64_t KeyTokenPlaces64(const char* p, const KeyTokenFilter& f)
+{
+    const __m512i before = _mm512_loadu_si512(p - 1), here = _mm512_loadu_si512(p), after = _mm512_loadu_si512(p + 1);
+    std::uint64_t pass = _mm512_cmpeq_epi8_mask(before, _mm512_set1_epi8(' '));
+    pass &= _mm512_cmple_epu8_mask(_mm512_sub_epi8(here, _mm512_set1_epi8(static_cast<char>(f.low))),
+                                   _mm512_set1_epi8(static_cast<char>(f.high - f.low)));
+    std::uint64_t second = 0;
+    for (const unsigned char c : f.seconds)
+        second |= _mm512_cmpeq_epi8_mask(after, _mm512_set1_epi8(static_cast<char>(c)));
+    return pass & second;
+}
+
+__attribute__((target("avx2"))) std::uint64_t KeyTokenPlaces32(const char* p, const KeyTokenFilter& f)
+{
+    const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - 1));
+    const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+    const __m256i low = _mm256_set1_epi8(static_cast<char>(f.low)), high = _mm256_set1_epi8(static_cast<char>(f.high));
+    __m256i pass = _mm256_cmpeq_epi8(before, _mm256_set1_epi8(' '));
+    pass = _mm256_and_si256(pass, _mm256_cmpeq_epi8(_mm256_max_epu8(here, low), here));
+    pass = _mm256_and_si256(pass, _mm256_cmpeq_epi8(_mm256_min_epu8(here, high), here));
+    __m256i second = _mm256_setzero_si256();
+    for (const unsigned char c : f.seconds)
+        second = _mm256_or_si256(second, _mm256_cmpeq_epi8(after, _mm256_set1_epi8(static_cast<char>(c))));
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(pass, second)));
+}
+#endif
+
+// The widest filter the scan may use, in bytes a step (see UseLetterKeyFilterWidth).
+std::atomic<unsigned> g_letterKeyFilterLimit{64};
+
+// Bytes filtered a step by the widest filter this processor has (0: none beyond sixteen at a time).
+unsigned SupportedKeyTokenStep()
+{
+#if defined(__x86_64__)
+    static const unsigned step = [] {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512bw"))
+            return 64u;
+        if (__builtin_cpu_supports("avx2"))
+            return 32u;
+        return 0u;
+    }();
+    return step;
+#else
+    return 0;
+#endif
+}
+
+// The widest that both the processor and the limit allow.
+unsigned KeyTokenStep()
+{
+    const unsigned limit = g_letterKeyFilterLimit.load(std::memory_order_relaxed);
+    unsigned step = SupportedKeyTokenStep();
+    while (step > limit)
+        step = step == 64 ? 32 : 0;
+    return step;
+}
+
+} // namespace
+
+unsigned UseLetterKeyFilterWidth(unsigned widest)
+{
+    g_letterKeyFilterLimit.store(widest, std::memory_order_relaxed);
+    const unsigned step = KeyTokenStep();
+    return step ? step : 16;
+}
+
+namespace {
 
 // A cursor over text that reads the way the C library's formatted input does.
 class Scanner {
@@ -379,7 +463,7 @@ void PageIndex::ParseLetterOffsets(std::string_view index, unsigned pieces)
     const int keyTokens = static_cast<int>(std::count(byToken.begin(), byToken.end(), true));
     const char* const data = index.data();
     const std::size_t size = index.size();
-    // Most of the index is passed sixteen bytes at a time, on a filter that lets through every place a
+    // Most of the index is passed 64, 32 or 16 bytes at a time, on a filter that lets through every place a
     // key token could start: a blank before it, a first byte within the keys' range, and a second byte
     // that is some key's second byte (or the blank after a one-byte key). Few places pass it.
     unsigned char lowFirst = 255, highFirst = 0;
@@ -408,8 +492,13 @@ void PageIndex::ParseLetterOffsets(std::string_view index, unsigned pieces)
     const bool filtered = seconds.size() <= 8;
     // Unused places repeat the first byte, so that every pass makes the same eight comparisons.
     std::array<Bytes, 8> secondV{};
-    for (std::size_t k = 0; filtered && k < secondV.size(); ++k)
-        secondV[k] = splat(static_cast<unsigned char>(seconds[k < seconds.size() ? k : 0]));
+    KeyTokenFilter wideFilter;
+    wideFilter.low = lowFirst;
+    wideFilter.high = highFirst;
+    for (std::size_t k = 0; filtered && k < secondV.size(); ++k) {
+        wideFilter.seconds[k] = static_cast<unsigned char>(seconds[k < seconds.size() ? k : 0]);
+        secondV[k] = splat(wideFilter.seconds[k]);
+    }
     using Places = std::array<std::size_t, kLetterRowCount>;
     // The first place in [begin, end) where each key token starts (npos: none).
     auto scan = [&](std::size_t begin, std::size_t end) {
@@ -432,6 +521,16 @@ void PageIndex::ParseLetterOffsets(std::string_view index, unsigned pieces)
             }
         };
         std::size_t i = begin;
+#if defined(__x86_64__)
+        if (const std::size_t step = filtered ? KeyTokenStep() : 0; step != 0) {
+            for (; i + step <= end && i + step < size && left > 0; i += step) {
+                const std::uint64_t places =
+                    step == 64 ? KeyTokenPlaces64(data + i, wideFilter) : KeyTokenPlaces32(data + i, wideFilter);
+                for (std::uint64_t bits = places; bits != 0; bits &= bits - 1)
+                    tryAt(i + static_cast<std::size_t>(std::countr_zero(bits)));
+            }
+        }
+#endif
         for (; filtered && i + 16 <= end && i + 17 <= size && left > 0; i += 16) {
             const Bytes before = load(data + i - 1), here = load(data + i), after = load(data + i + 1);
             Lanes pass = (before == blankV) & (here >= lowV) & (here <= highV);

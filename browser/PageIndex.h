@@ -52,6 +52,11 @@ struct PageFileRows {
     std::atomic<int> next{0};
 };
 
+// The letter-start scan filters the index 64 or 32 bytes a step where the processor has the
+// instructions for it, else 16; both give the same starts. A lower limit is for tests and benchmarks.
+// Returns the width the scan now uses.
+unsigned UseLetterKeyFilterWidth(unsigned widest);
+
 class PageIndex {
 public:
     // Reads "File45.txt" into m_anPageCount (at most 37 values; stops at the first non-number).

@@ -12,6 +12,7 @@
 
 #include "datafiles/DataFile.h"
 #include "datafiles/TextStoreTables.h"
+#include "platform/TextBuffer.h"
 
 namespace {
 
@@ -166,6 +167,8 @@ bool ReadHeadwordIndex(std::string_view startFolder, std::string& index)
             index.clear();
             return false;
         }
+        // The room is fresh memory filled at once, on the path every start waits for.
+        platform::AdviseHugePages(index.data(), index.capacity());
     }
     IndexDecoder decoder(ScrambledIndexTable(), index);
     if (!ReadTextModeFileWhile(path, [&](std::string_view piece) {

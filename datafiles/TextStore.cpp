@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "datafiles/DataFile.h"
@@ -891,6 +893,12 @@ constexpr std::size_t kFirstLookAhead = 1 << 12; // bytes after a piece read to 
 constexpr unsigned kMaxThreads = 16;
 constexpr std::uint64_t kBytesPerThread = std::uint64_t{1} << 20; // the least a thread is started for
 
+// The store's fresh pages are made ahead of the pieces copied into it, one run of them per thread: threads
+// copying into one fresh huge page at once would each clear a page of their own before finding it made.
+constexpr std::size_t kPrefaultStep = std::size_t{2} << 20;
+constexpr std::size_t kPrefaultAhead = kPrefaultStep; // more only raised the peak
+constexpr std::size_t kPrefaultFrom = std::size_t{16} << 20; // a smaller store is not mapped in huge pages
+
 // A remembered head assumed as long as the longest count.
 constexpr std::size_t kAssumedHeadBytes = 9;
 
@@ -997,13 +1005,17 @@ public:
         }
     }
 
-    // Runs the load on threads (the calling one among them), beside run first on the calling one.
-    void Run(unsigned threads, const std::function<void()>& beside)
+    // Runs the load on threads (the calling one among them), beside run first on the calling one and the
+    // tasks on whichever thread takes them.
+    void Run(unsigned threads, const std::function<void()>& beside, const std::vector<std::function<void()>>& tasks)
     {
         m_beside = beside;
-        // A few more buffers than threads, so that a thread seldom waits for a piece before its own.
-        // Every buffer is made here: memory a thread of its own takes from the heap would stay with
-        // that thread's part of the heap after the load.
+        m_tasks = &tasks;
+        m_prefault.store(m_store.capacity() >= kPrefaultFrom, std::memory_order_relaxed);
+        QueuePrefaults();
+        // A few more buffers than threads, so that a thread seldom waits for a piece before its own; more
+        // were not faster, as each is fresh memory. Every buffer is made here: memory a thread of its own
+        // takes from the heap would stay with that thread's part of the heap after the load.
         m_slots.resize(threads + 3);
         m_patches.resize(m_slots.size());
         for (std::size_t i = 0; i < m_slots.size(); ++i) {
@@ -1015,11 +1027,16 @@ public:
         for (platform::TextBuffer& buffer : raw)
             buffer.reserve(std::max<std::size_t>(m_pieceBytes + kGuessBytes + 4 * kFirstLookAhead, std::size_t{1} << 20));
         std::vector<std::thread> pool;
-        try {
-            for (unsigned t = 1; t < threads; ++t)
-                pool.emplace_back([this, &raw, t] { Work(raw[t]); });
-        } catch (...) {
-            // Fewer threads then; the work gets done all the same.
+        {
+            // Every thread is made before any starts: making one maps its stack, which waits on threads
+            // already taking page faults (making 14 took 4-10 ms instead of under one).
+            std::lock_guard<std::mutex> gate(m_mutex);
+            try {
+                for (unsigned t = 1; t < threads; ++t)
+                    pool.emplace_back([this, &raw, t] { Work(raw[t]); });
+            } catch (...) {
+                // Fewer threads then; the work gets done all the same.
+            }
         }
         // The work beside first, on the calling thread, while the others decode.
         if (m_beside) {
@@ -1037,6 +1054,10 @@ public:
         if (m_failure)
             std::rethrow_exception(m_failure);
         m_store.ResizeUnwritten(m_length);
+        // Pages made ahead past the end go back.
+        const std::size_t used = (m_length + kPrefaultStep - 1) / kPrefaultStep * kPrefaultStep;
+        if (m_prefaulted > used)
+            ::madvise(m_store.data() + used, m_prefaulted - used, MADV_DONTNEED);
     }
 
     platform::TextBuffer& Store() { return m_store; }
@@ -1049,6 +1070,24 @@ private:
         Piece* piece;
     };
 
+    // With the lock held: pages to make up to a little past the end of the pieces put in order.
+    void QueuePrefaults()
+    {
+        if (!m_prefault.load(std::memory_order_relaxed))
+            return;
+        const std::size_t until = std::min(m_length + kPrefaultAhead, m_store.capacity() / kPrefaultStep * kPrefaultStep);
+        for (; m_prefaulted < until; m_prefaulted += kPrefaultStep)
+            m_prefaults.push_back(m_prefaulted);
+    }
+
+    void Prefault(std::size_t at)
+    {
+        std::shared_lock<std::shared_mutex> storeLock(m_storeMutex);
+        if (at + kPrefaultStep <= m_store.capacity() &&
+            ::madvise(m_store.data() + at, kPrefaultStep, MADV_POPULATE_WRITE) != 0)
+            m_prefault.store(false, std::memory_order_relaxed); // not known here: pages are made as written
+    }
+
     void Work(platform::TextBuffer& raw)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -1056,6 +1095,16 @@ private:
             if (m_failure && m_copies.empty()) {
                 // An allocation failed: what is left is dropped.
                 m_nextTask = m_pieces.size() + 1;
+            }
+            if (!m_prefaults.empty()) {
+                const std::size_t at = m_prefaults.front();
+                m_prefaults.pop_front();
+                if (m_placed == m_pieces.size() && at >= m_length)
+                    continue; // past the end of the whole text
+                lock.unlock();
+                Prefault(at);
+                lock.lock();
+                continue;
             }
             if (!m_copies.empty()) {
                 const CopyJob job = m_copies.back();
@@ -1075,6 +1124,19 @@ private:
                 lock.lock();
                 m_freeSlots.push_back(job.piece->slot);
                 m_wake.notify_all();
+                continue;
+            }
+            if (m_nextExtra < m_tasks->size() && !m_failure) {
+                const std::function<void()>& task = (*m_tasks)[m_nextExtra++];
+                lock.unlock();
+                try {
+                    task();
+                    lock.lock();
+                } catch (...) {
+                    lock.lock();
+                    if (!m_failure)
+                        m_failure = std::current_exception();
+                }
                 continue;
             }
             if (m_nextTask <= m_pieces.size() && !m_freeSlots.empty()) {
@@ -1276,8 +1338,11 @@ private:
             std::unique_lock<std::shared_mutex> storeLock(m_storeMutex);
             m_store.ResizeUnwritten(m_length); // keeps the pieces copied so far
             m_store.reserve(2 * (m_length + length));
+            m_prefaulted = m_length / kPrefaultStep * kPrefaultStep;
+            m_prefaults.clear();
         }
         m_length += length;
+        QueuePrefaults();
         m_copies.push_back({&piece});
         return true;
     }
@@ -1286,6 +1351,8 @@ private:
     const std::size_t m_pieceBytes;
     std::vector<Piece> m_pieces;
     std::function<void()> m_beside;
+    const std::vector<std::function<void()>>* m_tasks = nullptr;
+    std::size_t m_nextExtra = 0;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -1294,6 +1361,9 @@ private:
     std::vector<std::vector<std::pair<std::size_t, std::size_t>>> m_patches; // by slot
     std::vector<int> m_freeSlots;
     std::vector<CopyJob> m_copies;
+    std::deque<std::size_t> m_prefaults; // store offsets of pages to make
+    std::size_t m_prefaulted = 0;        // pages are made or queued up to here
+    std::atomic<bool> m_prefault{false};
     std::exception_ptr m_failure;
 
     // Putting in order.
@@ -1333,6 +1403,8 @@ int LoadFileByFile(TextStoreSink& store, const LoadMessageFn& report, std::strin
 {
     if (options.beside)
         options.beside();
+    for (const std::function<void()>& task : options.tasks)
+        task();
     TextExpansionState state;
     std::string raw;
     std::string decoded;
@@ -1396,7 +1468,7 @@ int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::s
         if (!made)
             return LoadFileByFile(store, report, folder, options);
         ParallelLoad& load = *made;
-        std::size_t tasks = options.beside ? 1 : 0;
+        std::size_t tasks = options.tasks.size() + (options.beside ? 1 : 0);
         std::uint64_t bytes = 0;
         for (const LoadFile& file : files) {
             tasks += static_cast<std::size_t>(std::max<std::uint64_t>(1, file.size / pieceBytes));
@@ -1406,7 +1478,7 @@ int LoadDictionaryText(TextStoreSink& store, const LoadMessageFn& report, std::s
         // A small dictionary is not worth starting threads for.
         if (options.threads == 0)
             threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, 1 + bytes / kBytesPerThread));
-        load.Run(static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(tasks, 1))), options.beside);
+        load.Run(static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(tasks, 1))), options.beside, options.tasks);
         appended = load.FilesAppended();
         stopped = stopped || load.Stopped();
         if (!load.Store().empty())

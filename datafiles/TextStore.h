@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/TextBuffer.h"
 
@@ -75,6 +76,9 @@ struct DictionaryLoadOptions {
     std::size_t pieceBytes = 0; // 0: the usual size of the pieces the files are decoded in
     // Further work run on one of the load's threads; done when the load returns.
     std::function<void()> beside;
+    // Independent tasks, each run once by whichever of the load's threads takes it first, before it takes
+    // more of the files; all done when the load returns.
+    std::vector<std::function<void()>> tasks;
 };
 
 // The same load, decoded on several threads; the text store gets what the file-by-file load gives.

@@ -154,4 +154,13 @@ void TextBuffer::replace(std::size_t pos, std::size_t count, std::string_view te
     size_ = newSize;
 }
 
+void AdviseHugePages(void* data, std::size_t bytes)
+{
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (from + kHugePage - 1) / kHugePage * kHugePage;
+    const std::uintptr_t last = (from + bytes) / kHugePage * kHugePage;
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 } // namespace platform

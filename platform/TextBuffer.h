@@ -44,4 +44,8 @@ private:
     std::size_t mapped_ = 0; // bytes mapped from the system, 0 when the room came from the heap
 };
 
+// Asks for huge pages for the whole 2 MB pages within [data, data + bytes), room that is about to be
+// filled: it then takes a page fault per 2 MB instead of one per 4 KB page.
+void AdviseHugePages(void* data, std::size_t bytes);
+
 } // namespace platform

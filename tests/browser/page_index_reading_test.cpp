@@ -188,6 +188,9 @@ TEST(LetterStartReading, SameAsFindingEachKeyOnGeneratedIndexes)
     BuildFontDecodeTables();
     std::mt19937 rng(1912);
     const auto key = [](int r) { return std::string(LetterRowKeyTab(r)); };
+    struct WidestFilterAfter {
+        ~WidestFilterAfter() { UseLetterKeyFilterWidth(64); }
+    } widestAfter;
     for (int round = 0; round < 1500; ++round) {
         // Headwords and figures: letter keys, words that start or end like a key or hold one, glyph
         // words, figures of every size; one or more blanks between, sometimes none at either end.
@@ -217,14 +220,20 @@ TEST(LetterStartReading, SameAsFindingEachKeyOnGeneratedIndexes)
         if (rng() % 3 == 0 && !index.empty())
             index.pop_back();
         const std::array<int, kLetterRowCount> expected = StartsByFinding(index);
-        // Whole, and (every third round) cut into pieces scanned on threads.
-        for (const unsigned pieces : {1u, 2u, 3u, 5u}) {
-            if (pieces > 1 && round % 3 != 0)
+        // Whole, and (every third round) cut into pieces scanned on threads; through each filter width
+        // the processor has.
+        for (const unsigned width : {16u, 32u, 64u}) {
+            if (UseLetterKeyFilterWidth(width) != width)
                 continue;
-            PageIndex pages;
-            pages.ParseLetterOffsets(index, pieces);
-            for (int r = 0; r < kLetterRowCount; ++r)
-                ASSERT_EQ(pages.m_anLetterStart[r], expected[r]) << "round " << round << " row " << r << " pieces " << pieces;
+            for (const unsigned pieces : {1u, 2u, 3u, 5u}) {
+                if (pieces > 1 && round % 3 != 0)
+                    continue;
+                PageIndex pages;
+                pages.ParseLetterOffsets(index, pieces);
+                for (int r = 0; r < kLetterRowCount; ++r)
+                    ASSERT_EQ(pages.m_anLetterStart[r], expected[r])
+                        << "round " << round << " row " << r << " pieces " << pieces << " width " << width;
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The dictionary text loader: text-mode reading, descrambling, expansion and front-coded heads.
 #include <gtest/gtest.h>
+#include <atomic>
 
 #include <cstdio>
 #include <cstring>
@@ -763,20 +764,54 @@ TEST_P(LoadDictionaryTextInParallelTest, GrowsPastTheRoomFirstMade)
     }
 }
 
-// The work given beside the load runs once, on one of its threads, and is done when the load returns.
+// The work given beside the load, and each of its tasks, runs once on one of its threads and is done
+// when the load returns.
 TEST_P(LoadDictionaryTextInParallelTest, RunsTheWorkBesideIt)
 {
     TextFolder folder;
     folder.Write(25, "#\xE8/x");
     for (const unsigned threads : {1u, 4u}) {
-        int runs = 0;
+        for (const std::size_t taskCount : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+            int runs = 0;
+            std::vector<std::atomic<int>> taskRuns(taskCount);
+            DictionaryLoadOptions options;
+            options.threads = threads;
+            options.beside = [&] { ++runs; };
+            for (std::atomic<int>& count : taskRuns)
+                options.tasks.push_back([&count] { ++count; });
+            StringTextStore store;
+            LoadDictionaryText(store, {}, folder.Path(), options);
+            EXPECT_EQ(runs, 1) << threads;
+            for (const std::atomic<int>& count : taskRuns)
+                EXPECT_EQ(count.load(), 1) << threads << " threads, " << taskCount << " tasks";
+            EXPECT_EQ(store.Text(), "#\xE8/x") << threads;
+        }
+    }
+}
+
+// A store of many megabytes, whose pages are made ahead of the pieces copied into it, and one that then
+// outgrows its first room (phrase bytes eightfold), come out as the file-by-file load gives them.
+TEST_P(LoadDictionaryTextInParallelTest, LargeStoresEqualTheFileByFileLoad)
+{
+    std::mt19937 rng(77);
+    TextFolder folder;
+    for (const int number : kDictionaryFileReadOrder)
+        folder.Write(number, GeneratedFile(rng, (std::size_t{9} << 20) / kDictionaryFileCount));
+    std::string phrases = "$";
+    phrases.append(std::size_t{6} << 20, '\xA5');
+    folder.Write(23, phrases);
+    const SerialLoad expected = LoadFileByFile(folder.Path());
+    std::uintmax_t fileBytes = 0;
+    for (const int number : kDictionaryFileReadOrder)
+        fileBytes += fs::file_size(folder.File(number));
+    ASSERT_GT(expected.text.size(), 2 * fileBytes + (1 << 16)); // past the room first made
+    for (const unsigned threads : {3u, 8u}) {
+        StringTextStore store;
         DictionaryLoadOptions options;
         options.threads = threads;
-        options.beside = [&] { ++runs; };
-        StringTextStore store;
-        LoadDictionaryText(store, {}, folder.Path(), options);
-        EXPECT_EQ(runs, 1) << threads;
-        EXPECT_EQ(store.Text(), "#\xE8/x") << threads;
+        EXPECT_EQ(LoadDictionaryText(store, {}, folder.Path(), options), kDictionaryFileCount);
+        ASSERT_EQ(store.Text().size(), expected.text.size()) << threads;
+        EXPECT_TRUE(store.Text() == expected.text) << threads << " threads";
     }
 }
 

@@ -107,6 +107,8 @@ TEST(HugeDataFiles, AreReportedAsFilesThatCannotBeRead)
             DictionaryLoadOptions options;
             options.threads = threads;
             options.beside = [&] { besideRan = true; };
+            int taskRuns = 0;
+            options.tasks = {[&] { ++taskRuns; }, [&] { taskRuns += 10; }};
             int count = -1;
             EXPECT_NO_THROW(count = LoadDictionaryText(store, [&](const std::string& m) { messages.push_back(m); },
                                                        folder.Path().string(), options));
@@ -114,6 +116,7 @@ TEST(HugeDataFiles, AreReportedAsFilesThatCannotBeRead)
             EXPECT_EQ(store.Text(), before.Text());
             EXPECT_EQ(messages, std::vector<std::string>{"File not Found"});
             EXPECT_TRUE(besideRan);
+            EXPECT_EQ(taskRuns, 11);
         }
     }
 }
