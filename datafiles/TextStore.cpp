@@ -233,11 +233,42 @@ const ScrambledExpansionTable& GetScrambledExpansionTable()
     return table;
 }
 
+// A piece of a file decoded apart from the bytes before it starts at an entry's "#" with a remembered
+// head it cannot know. The output then begins with an assumed remembered head (prefix bytes, long
+// enough for any count); the bytes a head takes from it, directly or through later heads, always
+// stand at the head's start, and are noted so that the true ones can be written there later.
+struct AssumedHead {
+    std::size_t prefix = 0; // bytes of the assumed remembered head at the start of the output
+    // Where bytes taken from it stand in the output, and how many (a list of the caller's).
+    std::vector<std::pair<std::size_t, std::size_t>>* patches = nullptr;
+    std::size_t direct = 0; // the count that took from it directly (0: none); the true head must be as long
+    bool kept = true;       // the remembered head at the end is still the assumed one
+    std::size_t endTaken = 0; // otherwise it begins with this many bytes of the assumed one...
+    std::string endRest;      // ...followed by these
+};
+
+// The head machine of one file. The head being collected is written straight into the output, from
+// headStart on; a count rewrites it from the remembered head, an earlier stretch of the output (it ended
+// before the current head began, so the two never overlap). With an assumed head: how many bytes at the
+// start of the current and the remembered head come from it, and whether the remembered head is still
+// the assumed one.
+struct HeadMachine {
+    bool inHead = false;
+    std::size_t headStart = 0;
+    std::size_t rememberedStart = 0;
+    std::size_t rememberedLength = 0;
+    std::size_t headTaken = 0;
+    std::size_t rememberedTaken = 0;
+    bool assumedKept = false;
+};
+
 // A wide path for the span loop in bodies, on processors with 64-byte byte permutes (AVX-512 VBMI and
 // VBMI2): 64 bytes at a time are descrambled and classified by table look-ups, the mode before each byte
 // follows from where the mode bytes stand (a carry chain does it), and when any byte up to the first that
 // stops expands to more than itself, each is expanded into a slot of four or eight bytes and the slots
 // squeezed together. It gives what ExpandSpan gives; the tables are checked against its own when made.
+// The common entry head (a count, then bytes that stand for themselves) is taken within a step too, as
+// entry boundaries were half of the time when every head left the wide loop.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TAMILDICT_WIDE_SPAN 1
 
@@ -252,6 +283,8 @@ struct alignas(64) WideSpanTables {
     unsigned char classes[256];
     unsigned char clusterIds[128];        // by plain byte, for letters
     unsigned char expansions[8][128];     // byte j of each numbered expansion, 0 past its end
+    unsigned char lengths[128];           // the length of each numbered expansion
+    unsigned char iota[64];               // 0, 1, 2, ...
     unsigned char interleave8[2][64];
     std::uint16_t interleave16[2][32];
     std::uint32_t interleave32[2][16];
@@ -261,6 +294,9 @@ struct alignas(64) WideSpanTables {
         const auto& descrambleTable = DescrambleTable();
         std::memset(expansions, 0, sizeof expansions);
         std::memset(clusterIds, 0, sizeof clusterIds);
+        std::memset(lengths, 0, sizeof lengths);
+        for (int k = 0; k < 64; ++k)
+            iota[k] = static_cast<unsigned char>(k);
         for (int b = 0; b < 256; ++b) {
             const unsigned char c = descrambleTable[b];
             descramble[b] = c;
@@ -333,6 +369,7 @@ struct alignas(64) WideSpanTables {
                 std::abort();
             expansions[j][id] = static_cast<unsigned char>(step.bytes[j]);
         }
+        lengths[id] = step.length;
     }
 };
 
@@ -368,25 +405,42 @@ inline std::uint64_t FlagBefore(std::uint64_t set, std::uint64_t clear, unsigned
     return sum ^ a ^ set;
 }
 
+// The sum of the eight 64-bit words, when it is below 2^32.
+TAMILDICT_WIDE_TARGET inline std::size_t SumOfWords(__m512i x)
+{
+    x = _mm512_add_epi64(x, _mm512_permutex2var_epi64(x, _mm512_set_epi64(3, 2, 1, 0, 7, 6, 5, 4), x));
+    x = _mm512_add_epi64(x, _mm512_permutex2var_epi64(x, _mm512_set_epi64(5, 4, 7, 6, 1, 0, 3, 2), x));
+    x = _mm512_add_epi64(x, _mm512_permutex2var_epi64(x, _mm512_set_epi64(6, 7, 4, 5, 2, 3, 0, 1), x));
+    return static_cast<std::uint32_t>(_mm512_cvtsi512_si32(x));
+}
+
 // Squeezes slots of width bytes (4 or 8; 64 / width bytes' slots a vector) into out: the bytes that are
-// not zero, and the first of each slot of a byte within span.
+// not zero, and the first of each slot of a byte within span; of the slot of the byte at hole (none
+// when 0), the bytes of holeKeep instead.
 template <unsigned kWidth>
-TAMILDICT_WIDE_TARGET inline void StoreSlots(const __m512i& slots, unsigned g, std::uint64_t span, char*& out)
+TAMILDICT_WIDE_TARGET inline void StoreSlots(const __m512i& slots, unsigned g, std::uint64_t span, std::uint64_t hole,
+                                             std::uint64_t holeKeep, char*& out)
 {
     constexpr unsigned kPerVector = 64 / kWidth;
     constexpr std::uint64_t kFirsts = kWidth == 8 ? kOnes : 0x1111111111111111ull;
-    const std::uint64_t firsts =
-        _pdep_u64((span >> (kPerVector * g)) & ((std::uint64_t{1} << kPerVector) - 1), kFirsts);
-    const std::uint64_t keep = _mm512_test_epi8_mask(slots, slots) | firsts;
+    constexpr std::uint64_t kPerMask = (std::uint64_t{1} << kPerVector) - 1;
+    constexpr std::uint64_t kSlot = (std::uint64_t{1} << kWidth) - 1;
+    const std::uint64_t firsts = _pdep_u64((span >> (kPerVector * g)) & kPerMask, kFirsts);
+    const std::uint64_t holeFirst = _pdep_u64((hole >> (kPerVector * g)) & kPerMask, kFirsts);
+    const std::uint64_t keep =
+        ((_mm512_test_epi8_mask(slots, slots) | firsts) & ~(holeFirst * kSlot)) | (holeFirst * holeKeep);
     _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, slots));
     out += __builtin_popcountll(keep);
 }
 
 // In a body (no head open), from bytes[i], 64 bytes at a time while they are within end: expands up to
 // the first byte that stops (as ExpandSpan), leaving i at it, and gives true; or gives false with i where
-// fewer than 64 bytes are left.
+// fewer than 64 bytes are left. An entry's head that the step holds whole ("#", a count or none right
+// after it, bytes that stand for themselves, "/") goes through the head machine within the step, the
+// count's bytes put in its place as an expansion; any other head stops the span at its "#".
 TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std::size_t& i, std::size_t end,
-                                                 bool rawStops, unsigned& mode, char*& w)
+                                                 bool rawStops, unsigned& mode, char*& w, char* base,
+                                                 HeadMachine& hm, AssumedHead* assumed)
 {
     bool stopped = false;
     const WideSpanTables& t = GetWideSpanTables();
@@ -394,6 +448,10 @@ TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std
     unsigned english = IsEnglishMode(mode);
     unsigned literal = IsLiteralMode(mode);
     const std::uint64_t rawMask = rawStops ? ~std::uint64_t{0} : 0;
+    const __m512i iota = _mm512_load_si512(t.iota);
+    // The remembered head's first bytes, all a count here can take.
+    __m512i remembered = _mm512_maskz_loadu_epi8(
+        _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(std::min<std::size_t>(hm.rememberedLength, 16))), base + hm.rememberedStart);
     while (i + 64 <= end) {
         const __m512i x = _mm512_loadu_si512(bytes + i);
         const __m512i plain = Lookup256(t.descramble, x);
@@ -404,10 +462,47 @@ TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std
         unsigned englishOut, literalOut;
         const std::uint64_t englishBefore = FlagBefore(HasClass(cls, kWideDollar), at | hash, english, englishOut);
         const std::uint64_t literalBefore = FlagBefore(slash & ~englishBefore, at & ~englishBefore, literal, literalOut);
-        const unsigned n = stops ? static_cast<unsigned>(__builtin_ctzll(stops)) : 64u;
+        const std::uint64_t expanding =
+            (englishBefore & HasClass(cls, kWidePhrase)) | (~englishBefore & ~literalBefore & HasClass(cls, kWideLetter));
+        unsigned n = stops ? static_cast<unsigned>(__builtin_ctzll(stops)) : 64u;
+        // A head within the step: "#" at headAt, its text from textAt, "/" at slashAt; the count's
+        // slot (hole) gets holeBytes bytes of the remembered head.
+        const std::uint64_t first = stops & (0 - stops);
+        bool head = false;
+        unsigned headAt = 0, textAt = 0, slashAt = 0, digit = 0;
+        std::uint64_t hole = 0;
+        std::size_t holeBytes = 0;
+        if (first & hash) {
+            const std::uint64_t rest = stops ^ first;
+            const std::uint64_t close = rest & (0 - rest);
+            if (close & slash) {
+                const std::uint64_t inside = (close - 1) & ~((first << 1) - 1);
+                const std::uint64_t digits =
+                    _mm512_mask_cmplt_epu8_mask(inside, _mm512_sub_epi8(plain, _mm512_set1_epi8('0')), _mm512_set1_epi8(10));
+                headAt = n;
+                hole = digits & (first << 1);
+                if (hole) {
+                    digit = static_cast<unsigned>(t.descramble[bytes[i + headAt + 1]] - '0');
+                    holeBytes = std::min<std::size_t>(digit, hm.rememberedLength);
+                }
+                if ((digits & ~hole) == 0 && (expanding & inside) == 0 && holeBytes <= 8) {
+                    head = true;
+                    textAt = headAt + 1 + (hole != 0);
+                    slashAt = static_cast<unsigned>(__builtin_ctzll(close));
+                    const std::uint64_t after = rest ^ close;
+                    n = after ? static_cast<unsigned>(__builtin_ctzll(after)) : 64u;
+                } else {
+                    hole = 0;
+                    holeBytes = 0;
+                    digit = 0;
+                }
+            }
+        }
         const std::uint64_t span = _bzhi_u64(~std::uint64_t{0}, n);
-        const std::uint64_t multi = ((englishBefore & HasClass(cls, kWidePhrase)) | (~englishBefore & ~literalBefore & HasClass(cls, kWideLetter))) & span;
-        if (multi == 0) {
+        const std::uint64_t multi = expanding & span;
+        char* const stepOut = out;
+        std::size_t beforeText = headAt + 1; // bytes written up to the head's text
+        if ((multi | hole) == 0) {
             _mm512_storeu_si512(out, plain);
             out += n;
         } else {
@@ -420,6 +515,14 @@ TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std
                 return _mm512_maskz_permutex2var_epi8(multi, _mm512_load_si512(t.expansions[j]), ids,
                                                       _mm512_load_si512(t.expansions[j] + 64));
             };
+            if (head) {
+                const __m512i lengths =
+                    _mm512_permutex2var_epi8(_mm512_load_si512(t.lengths), ids, _mm512_load_si512(t.lengths + 64));
+                const __m512i ones = _mm512_mask_blend_epi8(multi, _mm512_set1_epi8(1), lengths);
+                const __m512i sums = _mm512_sad_epu8(_mm512_maskz_mov_epi8(_bzhi_u64(~std::uint64_t{0}, headAt + 1), ones),
+                                                     _mm512_setzero_si512());
+                beforeText = SumOfWords(sums);
+            }
             const __m512i v0 = _mm512_maskz_mov_epi8(span, _mm512_mask_blend_epi8(multi, plain, expansionByte(0)));
             const __m512i i8lo = _mm512_load_si512(t.interleave8[0]), i8hi = _mm512_load_si512(t.interleave8[1]);
             const __m512i i16lo = _mm512_load_si512(t.interleave16[0]), i16hi = _mm512_load_si512(t.interleave16[1]);
@@ -434,10 +537,14 @@ TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std
             quads[1] = _mm512_permutex2var_epi16(pair0, i16hi, pair2);
             quads[2] = _mm512_permutex2var_epi16(pair1, i16lo, pair3);
             quads[3] = _mm512_permutex2var_epi16(pair1, i16hi, pair3);
-            if ((multi & HasClass(cls, kWideLong)) == 0) {
+            // The first bytes of the remembered head into the count's slot.
+            const __m512i firstWord = _mm512_setzero_si512();
+            const std::uint64_t holeKeep = _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(holeBytes));
+            if ((multi & HasClass(cls, kWideLong)) == 0 && holeBytes <= 4) {
                 // No expansion longer than four bytes: slots of four.
                 for (unsigned r = 0; r < 4; ++r)
-                    StoreSlots<4>(quads[r], r, span, out);
+                    StoreSlots<4>(_mm512_mask_permutexvar_epi32(quads[r], static_cast<__mmask16>(hole >> (16 * r)), firstWord, remembered), r,
+                                  span, hole, holeKeep, out);
             } else {
                 const __m512i v4 = expansionByte(4), v5 = expansionByte(5), v6 = expansionByte(6), v7 = expansionByte(7);
                 const __m512i pair4 = _mm512_permutex2var_epi8(v4, i8lo, v5), pair5 = _mm512_permutex2var_epi8(v4, i8hi, v5);
@@ -449,12 +556,40 @@ TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std
                 const __m512i i32lo = _mm512_load_si512(t.interleave32[0]), i32hi = _mm512_load_si512(t.interleave32[1]);
                 // All eight groups, so that how many hold bytes of the span costs no branch: past it, a slot
                 // is all zero and keeps nothing.
-                for (unsigned g = 0; g < 8; ++g)
-                    StoreSlots<8>(_mm512_permutex2var_epi32(quads[g / 2], (g & 1) ? i32hi : i32lo, quads[4 + g / 2]),
-                                  g, span, out);
+                for (unsigned g = 0; g < 8; ++g) {
+                    const __m512i slots = _mm512_permutex2var_epi32(quads[g / 2], (g & 1) ? i32hi : i32lo, quads[4 + g / 2]);
+                    StoreSlots<8>(_mm512_mask_permutexvar_epi64(slots, static_cast<__mmask8>(hole >> (8 * g)), firstWord, remembered), g, span,
+                                  hole, holeKeep, out);
+                }
             }
         }
-        if (stops == 0) {
+        if (head) {
+            // The head machine through "#", the count and "/".
+            hm.headStart = static_cast<std::size_t>(stepOut - base) + beforeText;
+            hm.headTaken = 0;
+            if (digit != 0) {
+                if (assumed) {
+                    if (hm.assumedKept)
+                        assumed->direct = digit;
+                    if (!assumed->patches->empty() && assumed->patches->back().first == hm.headStart)
+                        assumed->patches->pop_back();
+                    hm.headTaken = std::min(holeBytes, hm.rememberedTaken);
+                    if (hm.headTaken)
+                        assumed->patches->emplace_back(hm.headStart, hm.headTaken);
+                }
+            }
+            hm.rememberedStart = hm.headStart;
+            hm.rememberedLength = holeBytes + (slashAt - textAt);
+            hm.rememberedTaken = hm.headTaken;
+            hm.assumedKept = false;
+            // The head's text: the bytes taken, then its own.
+            const __m512i index = _mm512_mask_blend_epi8(
+                _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(holeBytes)),
+                _mm512_add_epi8(iota, _mm512_set1_epi8(static_cast<char>(textAt - holeBytes))),
+                _mm512_add_epi8(iota, _mm512_set1_epi8(64)));
+            remembered = _mm512_permutex2var_epi8(plain, index, remembered);
+        }
+        if (n == 64) {
             i += 64;
             english = englishOut;
             literal = literalOut;
@@ -463,6 +598,8 @@ TAMILDICT_WIDE_TARGET inline bool ExpandSpanWide(const unsigned char* bytes, std
         i += n;
         english = static_cast<unsigned>(englishBefore >> n) & 1u;
         literal = static_cast<unsigned>(literalBefore >> n) & 1u;
+        if (head)
+            continue; // at the stop after the head's "/": the next step starts there
         stopped = true;
         break;
     }
@@ -583,20 +720,6 @@ std::string ExpandFrontCodedHeads(std::string_view decoded)
 
 namespace {
 
-// A piece of a file decoded apart from the bytes before it starts at an entry's "#" with a remembered
-// head it cannot know. The output then begins with an assumed remembered head (prefix bytes, long
-// enough for any count); the bytes a head takes from it, directly or through later heads, always
-// stand at the head's start, and are noted so that the true ones can be written there later.
-struct AssumedHead {
-    std::size_t prefix = 0; // bytes of the assumed remembered head at the start of the output
-    // Where bytes taken from it stand in the output, and how many (a list of the caller's).
-    std::vector<std::pair<std::size_t, std::size_t>>* patches = nullptr;
-    std::size_t direct = 0; // the count that took from it directly (0: none); the true head must be as long
-    bool kept = true;       // the remembered head at the end is still the assumed one
-    std::size_t endTaken = 0; // otherwise it begins with this many bytes of the assumed one...
-    std::string endRest;      // ...followed by these
-};
-
 // The one-pass decoding of a file's bytes from bytes[0] to bytes[n], appending to out. With kRawRules the
 // bytes are as read and the text-mode rules act on the way: a CR before an LF is dropped (the byte
 // after the last one, when available > n, is looked at for it) and a 0x1A ends the text, which the
@@ -613,22 +736,18 @@ template <bool kRawRules, bool kWide, class Container>
     constexpr std::size_t kSlack = 4 * kMaxExpansion;
     constexpr std::uint64_t kRawStops = kRawRules ? kStopsRaw : 0;
     bool ended = false;
-    // The head machine of one file. The head being collected is written straight into the output,
-    // from headStart on; a count rewrites it from the remembered head, an earlier stretch of the output
-    // (it ended before the current head began, so the two never overlap).
-    bool inHead = false;
-    std::size_t headStart = 0;
-    std::size_t rememberedStart = 0;
-    std::size_t rememberedLength = 0;
-    // With an assumed head: how many bytes at the start of the current and the remembered head come
-    // from it, and whether the remembered head is still the assumed one.
-    std::size_t headTaken = 0;
-    std::size_t rememberedTaken = 0;
-    bool assumedKept = false;
+    HeadMachine hm;
     if (assumed) {
-        rememberedLength = rememberedTaken = assumed->prefix;
-        assumedKept = true;
+        hm.rememberedLength = hm.rememberedTaken = assumed->prefix;
+        hm.assumedKept = true;
     }
+    bool& inHead = hm.inHead;
+    std::size_t& headStart = hm.headStart;
+    std::size_t& rememberedStart = hm.rememberedStart;
+    std::size_t& rememberedLength = hm.rememberedLength;
+    std::size_t& headTaken = hm.headTaken;
+    std::size_t& rememberedTaken = hm.rememberedTaken;
+    bool& assumedKept = hm.assumedKept;
     char* w = nullptr;
     // One expanded byte through the head machine.
     auto headByte = [&](char x) {
@@ -680,10 +799,10 @@ template <bool kRawRules, bool kWide, class Container>
             // and in a head alike.
             bool atStop = false;
 #ifdef TAMILDICT_WIDE_SPAN
-            // Heads are short: the wide loop would stop within a few bytes.
+            // A head the wide loop left open goes on in the byte loop.
             if constexpr (kWide)
                 if (!inHead)
-                    atStop = ExpandSpanWide(bytes, i, blockEnd, kRawRules, mode, w);
+                    atStop = ExpandSpanWide(bytes, i, blockEnd, kRawRules, mode, w, buffer.Base(), hm, assumed);
 #endif
             if (!atStop) {
                 i = ExpandSpan(table, bytes, i, blockEnd, (inHead ? kStopsHead : kStopsBody) | kRawStops, mode, w);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -414,6 +415,113 @@ TEST_P(DecodeDictionaryFileTest, EqualsByteWiseReferenceAcrossWideSteps)
             plain[static_cast<std::size_t>(static_cast<long>(edge) + shift)] = pick(0, 1) ? '#' : '/';
             inputs.emplace_back("stop at block edge " + std::to_string(edge) + " + " + std::to_string(shift), plain);
         }
+    ReferenceDecoder reference;
+    TextExpansionState state;
+    for (const auto& [name, plain] : inputs) {
+        std::string got;
+        DecodeDictionaryFile(ScrambleBytes(plain), state, got);
+        ASSERT_EQ(got, reference.DecodeFile(plain)) << name;
+        ASSERT_EQ(state.bEnglish, reference.english) << name;
+        ASSERT_EQ(state.bLiteral, reference.literal) << name;
+    }
+}
+
+// The same on entries whose heads the wide loop takes within its steps: heads of the shape the
+// dictionary writes (a count or none, then bytes that stand for themselves) and of the shapes it leaves
+// to the byte loop, after bodies of every length (so with "#" at every offset of a step, and up to
+// several heads in one step) in each mode; counts longer than the remembered head, remembered heads
+// longer than a slot, zero bytes taken by a count, heads that never meet their "/", heads across the
+// work blocks' edges.
+TEST_P(DecodeDictionaryFileTest, EqualsByteWiseReferenceThroughHeads)
+{
+    std::mt19937 rng(47);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::string glyphs, letters, ascii, phrases, bodyBytes;
+    for (int c = 0; c < 256; ++c) {
+        if (c >= 128)
+            glyphs += static_cast<char>(c);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'm'))
+            letters += static_cast<char>(c);
+        if (c >= ' ' && c <= '~' && c != '#' && c != '/' && c != '@' && c != '$' && (c < '0' || c > '9'))
+            ascii += static_cast<char>(c);
+        if (c >= 161 && c <= 222)
+            phrases += static_cast<char>(c);
+        if (c != '#' && c != '/')
+            bodyBytes += static_cast<char>(c);
+    }
+    auto some = [&](const std::string& alphabet, int lo, int hi) {
+        std::string s;
+        for (int k = pick(lo, hi); k > 0; --k)
+            s += alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))];
+        return s;
+    };
+    auto digit = [&] { return std::string(1, static_cast<char>('0' + pick(0, 9))); };
+    struct HeadKind {
+        const char* name;
+        std::function<std::string()> make; // the bytes between "#" and "/"
+    };
+    const HeadKind heads[] = {
+        {"a count, then glyph bytes", [&] { return digit() + some(glyphs, 0, 12); }},
+        {"glyph bytes without a count", [&] { return some(glyphs, 0, 12); }},
+        {"a count alone, or nothing", [&] { return pick(0, 1) ? digit() : std::string(); }},
+        {"a count, then zero bytes among glyph bytes",
+         [&] { return digit() + some(glyphs + std::string(8, '\0'), 0, 10); }},
+        {"a count, then more bytes than a slot holds", [&] { return digit() + some(glyphs, 9, 40); }},
+        {"a count, then ASCII and phrase bytes", [&] { return digit() + some(ascii + phrases, 0, 8); }},
+        {"a count after the head's first byte", [&] { return some(glyphs, 1, 3) + digit() + some(glyphs, 0, 5); }},
+        {"two counts", [&] { return digit() + some(glyphs, 0, 4) + digit() + some(glyphs, 0, 4); }},
+        {"a count, then cluster letters", [&] { return digit() + some(glyphs + letters, 1, 6); }},
+        {"a count, then mode bytes", [&] { return digit() + some(glyphs, 0, 2) + "$" + some(phrases + ascii, 0, 3) + "@" + some(glyphs, 0, 2); }},
+    };
+    // What follows a head's "/": nothing, or a literal letter, and a mode byte; then the body.
+    const std::string afterSlash[] = {"", "@", "$", "X@", "X$", "@$", "~3@"};
+    std::vector<std::pair<std::string, std::string>> inputs;
+    for (const HeadKind& kind : heads) {
+        std::string plain;
+        for (int length = 0; length <= 160; length += length < 80 ? 1 : 3) {
+            plain += "#" + kind.make() + "/";
+            plain += afterSlash[static_cast<std::size_t>(pick(0, 6))];
+            plain += some(bodyBytes, length, length);
+        }
+        inputs.emplace_back(kind.name, plain);
+    }
+    // Short entries only: several heads in one step, each taking from the one before.
+    for (const HeadKind& kind : heads) {
+        std::string plain;
+        for (int entry = 0; entry < 400; ++entry)
+            plain += "#" + kind.make() + "/" + afterSlash[static_cast<std::size_t>(pick(0, 6))] + some(glyphs, 0, 12);
+        inputs.emplace_back(std::string("short entries, ") + kind.name, plain);
+    }
+    // One entry at every offset of a long run, so that "#" and "/" fall at each byte of a step.
+    for (const char* head : {"3\xE8\xE9", "", "9", "0\xE8", "5\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1"}) {
+        std::string plain;
+        for (int offset = 0; offset < 130; ++offset)
+            plain += some(glyphs, offset, offset) + "#" + head + "/";
+        inputs.emplace_back(std::string("a head at every offset: ") + head, plain);
+    }
+    // A "/" in a body empties the remembered head; a head that never meets its "/" keeps its bytes.
+    {
+        std::string plain;
+        for (int entry = 0; entry < 300; ++entry) {
+            plain += "#" + digit() + some(glyphs, 0, 6);
+            switch (pick(0, 3)) {
+            case 0: plain += "/" + some(glyphs, 0, 40) + "/" + some(glyphs, 0, 40); break;
+            case 1: plain += some(glyphs, 0, 90); break; // cut short by the next "#"
+            default: plain += "/" + some(bodyBytes, 0, 60); break;
+            }
+        }
+        plain += "#4" + some(glyphs, 70, 70); // the file ends in a head
+        inputs.emplace_back("slashes in bodies, heads without a slash", plain);
+    }
+    // A head at and around the edges of the work blocks.
+    for (const std::size_t edge : {std::size_t{1} << 14, std::size_t{2} << 14}) {
+        const std::string run = "#" + some(glyphs, 5, 5) + "/" + some(glyphs, static_cast<int>(edge) + 200, static_cast<int>(edge) + 200);
+        for (int shift = -70; shift <= 5; ++shift) {
+            std::string plain = run;
+            plain.replace(static_cast<std::size_t>(static_cast<long>(edge) + shift), 6, "#4\xE8\xE9\xEA/");
+            inputs.emplace_back("a head at block edge " + std::to_string(edge) + " + " + std::to_string(shift), plain);
+        }
+    }
     ReferenceDecoder reference;
     TextExpansionState state;
     for (const auto& [name, plain] : inputs) {
