@@ -891,6 +891,9 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 17;
 constexpr std::size_t kGuessBytes = 512;        // bytes before a piece that its start mode is guessed from
 constexpr std::size_t kFirstLookAhead = 1 << 12; // bytes after a piece read to find where it ends
 constexpr unsigned kMaxThreads = 16;
+// The threads the load starts by itself at most. Past this it is bound by memory: on 15 processors, 15
+// threads were never faster than 8, and took twice as long when the host gave the machine less time.
+constexpr unsigned kUsualThreads = 8;
 constexpr std::uint64_t kBytesPerThread = std::uint64_t{1} << 20; // the least a thread is started for
 
 // The store's fresh pages are made ahead of the pieces copied into it, one run of them per thread: threads
@@ -1384,7 +1387,7 @@ unsigned LoadThreads(unsigned asked)
 {
     if (asked > 0)
         return std::min(asked, kMaxThreads);
-    return std::min(platform::UsableProcessors(), kMaxThreads);
+    return std::min(platform::UsableProcessors(), kUsualThreads);
 }
 
 } // namespace
