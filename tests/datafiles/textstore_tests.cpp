@@ -270,6 +270,20 @@ struct ReferenceDecoder {
     }
 };
 
+// Decodes each input in turn, from the state the one before left, against the byte-wise reference.
+void ExpectReferenceDecoding(const std::vector<std::pair<std::string, std::string>>& inputs)
+{
+    ReferenceDecoder reference;
+    TextExpansionState state;
+    for (const auto& [name, plain] : inputs) {
+        std::string got;
+        DecodeDictionaryFile(ScrambleBytes(plain), state, got);
+        ASSERT_EQ(got, reference.DecodeFile(plain)) << name;
+        ASSERT_EQ(state.bEnglish, reference.english) << name;
+        ASSERT_EQ(state.bLiteral, reference.literal) << name;
+    }
+}
+
 // The loader's decoder against the byte-wise one on inputs made to hit its fast paths: long runs with no
 // byte that stops them, stopping and mode bytes at every offset of a run, runs ending at the edges of
 // its work blocks, and stopping bytes back to back.
@@ -321,15 +335,10 @@ TEST_P(DecodeDictionaryFileTest, EqualsByteWiseReference)
         }
         inputs.push_back(plain);
     }
-    ReferenceDecoder reference;
-    TextExpansionState state;
-    for (std::size_t n = 0; n < inputs.size(); ++n) {
-        std::string got;
-        DecodeDictionaryFile(ScrambleBytes(inputs[n]), state, got);
-        ASSERT_EQ(got, reference.DecodeFile(inputs[n])) << "input " << n;
-        ASSERT_EQ(state.bEnglish, reference.english) << "input " << n;
-        ASSERT_EQ(state.bLiteral, reference.literal) << "input " << n;
-    }
+    std::vector<std::pair<std::string, std::string>> named;
+    for (std::size_t n = 0; n < inputs.size(); ++n)
+        named.emplace_back("input " + std::to_string(n), std::move(inputs[n]));
+    ExpectReferenceDecoding(named);
 }
 
 // The same on inputs made for the wide loop's steps of 64 bytes: every byte value in every mode, runs of
@@ -415,15 +424,7 @@ TEST_P(DecodeDictionaryFileTest, EqualsByteWiseReferenceAcrossWideSteps)
             plain[static_cast<std::size_t>(static_cast<long>(edge) + shift)] = pick(0, 1) ? '#' : '/';
             inputs.emplace_back("stop at block edge " + std::to_string(edge) + " + " + std::to_string(shift), plain);
         }
-    ReferenceDecoder reference;
-    TextExpansionState state;
-    for (const auto& [name, plain] : inputs) {
-        std::string got;
-        DecodeDictionaryFile(ScrambleBytes(plain), state, got);
-        ASSERT_EQ(got, reference.DecodeFile(plain)) << name;
-        ASSERT_EQ(state.bEnglish, reference.english) << name;
-        ASSERT_EQ(state.bLiteral, reference.literal) << name;
-    }
+    ExpectReferenceDecoding(inputs);
 }
 
 // The same on entries whose heads the wide loop takes within its steps: heads of the shape the
@@ -522,15 +523,7 @@ TEST_P(DecodeDictionaryFileTest, EqualsByteWiseReferenceThroughHeads)
             inputs.emplace_back("a head at block edge " + std::to_string(edge) + " + " + std::to_string(shift), plain);
         }
     }
-    ReferenceDecoder reference;
-    TextExpansionState state;
-    for (const auto& [name, plain] : inputs) {
-        std::string got;
-        DecodeDictionaryFile(ScrambleBytes(plain), state, got);
-        ASSERT_EQ(got, reference.DecodeFile(plain)) << name;
-        ASSERT_EQ(state.bEnglish, reference.english) << name;
-        ASSERT_EQ(state.bLiteral, reference.literal) << name;
-    }
+    ExpectReferenceDecoding(inputs);
 }
 
 TEST(LoadDictionaryText, MissingFileReportsAndStops)
@@ -622,8 +615,11 @@ struct SerialLoad {
     std::vector<std::string> messages;
 };
 
-SerialLoad LoadFileByFile(const std::string& folder)
+// Always by the byte loop, so that the wide loop's notes for pieces are checked against it; the loop
+// the load under test uses is chosen again after.
+SerialLoad LoadFileByFile(const std::string& folder, bool wideAfter)
 {
+    UseWideDecoding(false);
     SerialLoad load;
     TextExpansionState state;
     for (const int number : kDictionaryFileReadOrder) {
@@ -635,6 +631,7 @@ SerialLoad LoadFileByFile(const std::string& folder)
         DecodeDictionaryFile(raw, state, load.text);
         ++load.files;
     }
+    UseWideDecoding(wideAfter);
     return load;
 }
 
@@ -728,7 +725,7 @@ TEST_P(LoadDictionaryTextInParallelTest, EqualsTheFileByFileLoad)
             }
             if (row.missing)
                 folder.Remove(row.missing);
-            const SerialLoad expected = LoadFileByFile(folder.Path());
+            const SerialLoad expected = LoadFileByFile(folder.Path(), GetParam());
             StringTextStore store;
             std::vector<std::string> messages;
             DictionaryLoadOptions options;
@@ -752,7 +749,7 @@ TEST_P(LoadDictionaryTextInParallelTest, GrowsPastTheRoomFirstMade)
         plain += static_cast<char>(161 + k % 62);
     for (const int number : {25, 26, 27, 1, 23})
         folder.Write(number, plain);
-    const SerialLoad expected = LoadFileByFile(folder.Path());
+    const SerialLoad expected = LoadFileByFile(folder.Path(), GetParam());
     for (const unsigned threads : {1u, 6u}) {
         StringTextStore store;
         DictionaryLoadOptions options;
@@ -800,7 +797,7 @@ TEST_P(LoadDictionaryTextInParallelTest, LargeStoresEqualTheFileByFileLoad)
     std::string phrases = "$";
     phrases.append(std::size_t{6} << 20, '\xA5');
     folder.Write(23, phrases);
-    const SerialLoad expected = LoadFileByFile(folder.Path());
+    const SerialLoad expected = LoadFileByFile(folder.Path(), GetParam());
     std::uintmax_t fileBytes = 0;
     for (const int number : kDictionaryFileReadOrder)
         fileBytes += fs::file_size(folder.File(number));
