@@ -898,9 +898,8 @@ constexpr std::uint64_t kBytesPerThread = std::uint64_t{1} << 20; // the least a
 
 // The store's fresh pages are made ahead of the pieces copied into it, one run of them per thread: threads
 // copying into one fresh huge page at once would each clear a page of their own before finding it made.
-constexpr std::size_t kPrefaultStep = std::size_t{2} << 20;
+constexpr std::size_t kPrefaultStep = platform::kHugePageBytes;
 constexpr std::size_t kPrefaultAhead = kPrefaultStep; // more only raised the peak
-constexpr std::size_t kPrefaultFrom = std::size_t{16} << 20; // a smaller store is not mapped in huge pages
 
 // A remembered head assumed as long as the longest count.
 constexpr std::size_t kAssumedHeadBytes = 9;
@@ -1014,7 +1013,7 @@ public:
     {
         m_beside = beside;
         m_tasks = &tasks;
-        m_prefault.store(m_store.capacity() >= kPrefaultFrom, std::memory_order_relaxed);
+        m_prefault.store(m_store.InHugePages(), std::memory_order_relaxed);
         QueuePrefaults();
         // A few more buffers than threads, so that a thread seldom waits for a piece before its own; more
         // were not faster, as each is fresh memory. Every buffer is made here: memory a thread of its own

@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kHugePage = kHugePageBytes;
 // From this size on the room is mapped, so that it goes back to the system when freed.
 constexpr std::size_t kMapFrom = std::size_t{1} << 20;
 // From this size on huge pages are advised: fresh pages cost a fault each, and huge ones fault 512
@@ -44,7 +44,7 @@ char* MapRoom(std::size_t n, std::size_t& mapped)
     const std::size_t after = static_cast<std::size_t>((base + length + kHugePage) - (aligned + length));
     if (after > 0)
         ::munmap(aligned + length, after);
-    ::madvise(aligned, length, MADV_HUGEPAGE);
+    AdviseHugePages(aligned, length);
     mapped = length;
     return aligned;
 }
@@ -52,6 +52,8 @@ char* MapRoom(std::size_t n, std::size_t& mapped)
 } // namespace
 
 TextBuffer::~TextBuffer() { Release(); }
+
+bool TextBuffer::InHugePages() const { return mapped_ >= kHugePagesFrom; }
 
 TextBuffer::TextBuffer(TextBuffer&& other) noexcept { swap(other); }
 

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
 class TextBuffer {
 public:
     TextBuffer() noexcept = default;
@@ -24,6 +26,8 @@ public:
     std::string_view View() const { return {data(), size_}; }
     operator std::string_view() const { return View(); }
     char operator[](std::size_t i) const { return data_[i]; }
+    // Whether the room is mapped from a huge-page boundary with huge pages advised.
+    bool InHugePages() const;
 
     // Room for n bytes; the bytes held stay. Throws std::bad_alloc when the room cannot be had.
     void reserve(std::size_t n);
