@@ -1011,7 +1011,6 @@ public:
     // tasks on whichever thread takes them.
     void Run(unsigned threads, const std::function<void()>& beside, const std::vector<std::function<void()>>& tasks)
     {
-        m_beside = beside;
         m_tasks = &tasks;
         m_prefault.store(m_store.InHugePages(), std::memory_order_relaxed);
         QueuePrefaults();
@@ -1041,9 +1040,9 @@ public:
             }
         }
         // The work beside first, on the calling thread, while the others decode.
-        if (m_beside) {
+        if (beside) {
             try {
-                m_beside();
+                beside();
             } catch (...) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 if (!m_failure)
@@ -1352,7 +1351,6 @@ private:
     std::vector<LoadFile>& m_files;
     const std::size_t m_pieceBytes;
     std::vector<Piece> m_pieces;
-    std::function<void()> m_beside;
     const std::vector<std::function<void()>>* m_tasks = nullptr;
     std::size_t m_nextExtra = 0;
 
